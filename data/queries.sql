@@ -1,0 +1,2 @@
+-- Saved queries: a view for each query without parameters, a saved_query row for each
+-- query with parameters (?1..?n in the order of its parameter names).

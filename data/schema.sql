@@ -1,0 +1,232 @@
+-- Tables of the database file. Money is MONEY (REAL rounded to four decimals), dates are
+-- DATETIME text "YYYY-MM-DD HH:MM:SS", yes/no is BOOLEAN 0/1.
+
+CREATE TABLE db_property (
+    name  TEXT PRIMARY KEY COLLATE NOCASE,
+    value TEXT
+);
+
+CREATE TABLE saved_query (
+    name   TEXT PRIMARY KEY COLLATE NOCASE,
+    params TEXT NOT NULL,
+    sql    TEXT NOT NULL
+);
+
+CREATE TABLE MAX_ID (
+    tableName TEXT PRIMARY KEY COLLATE NOCASE,
+    maxID     INTEGER NOT NULL
+);
+
+CREATE TABLE fundState (
+    fundStateID SMALLINT PRIMARY KEY,
+    stateDes    TEXT NOT NULL DEFAULT '' COLLATE NOCASE
+);
+
+CREATE TABLE role (
+    roleID  SMALLINT PRIMARY KEY,
+    roleDes TEXT NOT NULL DEFAULT '' COLLATE NOCASE
+);
+
+CREATE TABLE customer (
+    customerID      INTEGER PRIMARY KEY,
+    suo             TEXT NOT NULL COLLATE NOCASE,
+    name            TEXT NOT NULL COLLATE NOCASE,
+    address         TEXT COLLATE NOCASE,
+    juridicalPerson TEXT COLLATE NOCASE,
+    linkman         TEXT COLLATE NOCASE,
+    tel             TEXT COLLATE NOCASE,
+    permitCode      TEXT COLLATE NOCASE,
+    remark          TEXT COLLATE NOCASE
+);
+
+CREATE TABLE manufacturer (
+    manufacturerID     INTEGER PRIMARY KEY,
+    suo                TEXT NOT NULL COLLATE NOCASE,
+    name               TEXT NOT NULL COLLATE NOCASE,
+    address            TEXT COLLATE NOCASE,
+    juridicalPerson    TEXT COLLATE NOCASE,
+    linkman            TEXT COLLATE NOCASE,
+    tel                TEXT COLLATE NOCASE,
+    produceLicenseCode TEXT COLLATE NOCASE,
+    permitCode         TEXT COLLATE NOCASE,
+    remark             TEXT COLLATE NOCASE
+);
+
+CREATE TABLE supplier (
+    supplierID         INTEGER PRIMARY KEY,
+    suo                TEXT NOT NULL COLLATE NOCASE,
+    name               TEXT NOT NULL COLLATE NOCASE,
+    address            TEXT COLLATE NOCASE,
+    juridicalPerson    TEXT COLLATE NOCASE,
+    linkman            TEXT COLLATE NOCASE,
+    tel                TEXT COLLATE NOCASE,
+    produceLicenseCode TEXT COLLATE NOCASE,
+    permitCode         TEXT COLLATE NOCASE,
+    remark             TEXT COLLATE NOCASE
+);
+
+CREATE TABLE employee (
+    employeeID INTEGER PRIMARY KEY,
+    suo        TEXT NOT NULL COLLATE NOCASE,
+    name       TEXT NOT NULL COLLATE NOCASE,
+    marriage   BOOLEAN NOT NULL DEFAULT 0 CHECK (marriage IN (0, 1)),
+    birthday   DATETIME,
+    employDate DATETIME,
+    job        TEXT COLLATE NOCASE,
+    diploma    TEXT COLLATE NOCASE,
+    tel        TEXT COLLATE NOCASE,
+    email      TEXT COLLATE NOCASE,
+    address    TEXT COLLATE NOCASE,
+    remark     TEXT COLLATE NOCASE,
+    isGo       BOOLEAN NOT NULL DEFAULT 0 CHECK (isGo IN (0, 1))
+);
+
+CREATE TABLE productDes (
+    productDesID       INTEGER PRIMARY KEY,
+    suo                TEXT NOT NULL COLLATE NOCASE,
+    name               TEXT NOT NULL COLLATE NOCASE,
+    manufacturerID     INTEGER NOT NULL
+                       REFERENCES manufacturer(manufacturerID) DEFERRABLE INITIALLY DEFERRED,
+    stands             TEXT COLLATE NOCASE,
+    produceLicenseCode TEXT COLLATE NOCASE,
+    registerCode       TEXT COLLATE NOCASE,
+    ExpLimit           SMALLINT NOT NULL DEFAULT 0,
+    remark             TEXT COLLATE NOCASE,
+    unit               TEXT COLLATE NOCASE
+);
+
+CREATE TABLE companyInfo (
+    name    TEXT COLLATE NOCASE,
+    tel     TEXT COLLATE NOCASE,
+    fax     TEXT COLLATE NOCASE,
+    address TEXT COLLATE NOCASE,
+    email   TEXT COLLATE NOCASE
+);
+
+CREATE TABLE operator (
+    operatorID TEXT PRIMARY KEY COLLATE NOCASE,
+    name       TEXT NOT NULL COLLATE NOCASE,
+    password   TEXT NOT NULL,
+    roleID     SMALLINT NOT NULL REFERENCES role(roleID) DEFERRABLE INITIALLY DEFERRED
+);
+
+CREATE TABLE "order" (
+    orderID     INTEGER PRIMARY KEY,
+    orderDate   DATETIME NOT NULL,
+    outDate     DATETIME NOT NULL,
+    customerID  INTEGER NOT NULL REFERENCES customer(customerID) DEFERRABLE INITIALLY DEFERRED,
+    employeeID  INTEGER NOT NULL REFERENCES employee(employeeID) DEFERRABLE INITIALLY DEFERRED,
+    actualIncome MONEY NOT NULL,
+    fundStateID SMALLINT NOT NULL CHECK (fundStateID IN (4, 5, 6))
+                REFERENCES fundState(fundStateID) DEFERRABLE INITIALLY DEFERRED,
+    stocker     TEXT COLLATE NOCASE,
+    qualitier   TEXT COLLATE NOCASE,
+    systemDate  DATETIME NOT NULL,
+    operatorID  TEXT NOT NULL COLLATE NOCASE
+                REFERENCES operator(operatorID) DEFERRABLE INITIALLY DEFERRED,
+    remark      TEXT COLLATE NOCASE
+);
+
+CREATE TABLE orderDet (
+    orderID      INTEGER NOT NULL REFERENCES "order"(orderID) DEFERRABLE INITIALLY DEFERRED,
+    productDesID INTEGER NOT NULL,
+    price        MONEY NOT NULL CHECK (price <> 0),
+    quantity     INTEGER NOT NULL CHECK (quantity <> 0),
+    exp          DATETIME,
+    supplierID   INTEGER NOT NULL,
+    lot          TEXT COLLATE NOCASE
+);
+CREATE INDEX orderDet_order ON orderDet(orderID);
+
+CREATE TABLE customerOrderedProduct (
+    customerID   INTEGER NOT NULL,
+    productDesID INTEGER NOT NULL,
+    orderedPrice MONEY NOT NULL,
+    orderedDate  DATETIME NOT NULL,
+    PRIMARY KEY (customerID, productDesID)
+);
+
+CREATE TABLE IncomeRecord (
+    orderID      INTEGER NOT NULL,
+    incomeAmount MONEY NOT NULL,
+    incomeDate   DATETIME NOT NULL,
+    processer    TEXT COLLATE NOCASE,
+    operatorID   TEXT NOT NULL COLLATE NOCASE,
+    systemDate   DATETIME NOT NULL
+);
+CREATE INDEX IncomeRecord_order ON IncomeRecord(orderID);
+
+CREATE TABLE productEnterRecord (
+    productEnterRecordID INTEGER PRIMARY KEY,
+    enterDate     DATETIME NOT NULL,
+    "check"       BOOLEAN NOT NULL DEFAULT 0 CHECK ("check" IN (0, 1)),
+    checker       TEXT COLLATE NOCASE,
+    qualitier     TEXT COLLATE NOCASE,
+    invoiceCode   TEXT COLLATE NOCASE,
+    actualPayment MONEY NOT NULL,
+    fundStateID   SMALLINT NOT NULL CHECK (fundStateID IN (1, 2, 3))
+                  REFERENCES fundState(fundStateID) DEFERRABLE INITIALLY DEFERRED,
+    supplierID    INTEGER NOT NULL REFERENCES supplier(supplierID) DEFERRABLE INITIALLY DEFERRED,
+    systemDate    DATETIME NOT NULL,
+    operatorID    TEXT NOT NULL COLLATE NOCASE
+                  REFERENCES operator(operatorID) DEFERRABLE INITIALLY DEFERRED,
+    remark        TEXT COLLATE NOCASE
+);
+
+CREATE TABLE productEnterRecordDet (
+    productEnterRecordID INTEGER NOT NULL
+                         REFERENCES productEnterRecord(productEnterRecordID) DEFERRABLE INITIALLY DEFERRED,
+    productDesID INTEGER NOT NULL,
+    quantity     INTEGER NOT NULL CHECK (quantity <> 0),
+    price        MONEY NOT NULL,
+    exp          DATETIME,
+    lot          TEXT COLLATE NOCASE
+);
+CREATE INDEX productEnterRecordDet_record ON productEnterRecordDet(productEnterRecordID);
+
+CREATE TABLE PaymentRecord (
+    productEnterRecordID INTEGER NOT NULL,
+    paymentAmount MONEY NOT NULL,
+    payDate       DATETIME NOT NULL,
+    processer     TEXT COLLATE NOCASE,
+    operatorID    TEXT NOT NULL COLLATE NOCASE,
+    systemDate    DATETIME NOT NULL
+);
+CREATE INDEX PaymentRecord_record ON PaymentRecord(productEnterRecordID);
+
+CREATE TABLE stockProduct (
+    stockProductID INTEGER PRIMARY KEY,
+    productDesID   INTEGER NOT NULL,
+    price          MONEY NOT NULL CHECK (price <> 0),
+    stockQuantity  INTEGER NOT NULL CHECK (stockQuantity >= 0),
+    exp            DATETIME,
+    supplierID     INTEGER NOT NULL,
+    lot            TEXT COLLATE NOCASE,
+    enterDate      DATETIME NOT NULL
+);
+
+-- The lines of the document on screen.
+CREATE TABLE Temp_OrderDet (
+    ID               INTEGER,
+    proDesName       TEXT COLLATE NOCASE,
+    quantity         INTEGER,
+    price            MONEY,
+    stands           TEXT COLLATE NOCASE,
+    exp              DATETIME,
+    lot              TEXT COLLATE NOCASE,
+    manufacturerName TEXT COLLATE NOCASE,
+    supplierName     TEXT COLLATE NOCASE,
+    stockProductID   INTEGER
+);
+
+CREATE TABLE Temp_ProductEnter (
+    ID               INTEGER,
+    proDesName       TEXT COLLATE NOCASE,
+    quantity         INTEGER,
+    price            MONEY,
+    stands           TEXT COLLATE NOCASE,
+    exp              DATETIME,
+    lot              TEXT COLLATE NOCASE,
+    manufacturerName TEXT COLLATE NOCASE,
+    proDesID         INTEGER
+);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace biz {
+
+// The last key handed out per kind of record, in the table MAX_ID. Works inside whatever
+// transaction the caller has begun on the shared connection.
+class MaxID {
+public:
+    QString ClassName;
+
+    qint32 GetMaxID() const;
+    void IncreaseMaxID() const;
+};
+
+} // namespace biz

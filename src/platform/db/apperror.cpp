@@ -1,0 +1,21 @@
+#include "apperror.h"
+
+namespace db {
+
+AppError::AppError(int number, QString description)
+    : m_number(number), m_description(std::move(description))
+{
+    m_what = display().toUtf8();
+}
+
+QString AppError::display() const
+{
+    return QStringLiteral("[%1] %2").arg(m_number).arg(m_description);
+}
+
+const char *AppError::what() const noexcept
+{
+    return m_what.constData();
+}
+
+} // namespace db

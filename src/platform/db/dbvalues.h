@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace db {
+
+// Removes leading and trailing blanks (U+0020) only, as the original's Trim does.
+QString trimBlanks(const QString &text);
+
+// The original's zero date: a null QDate in C++.
+inline QDate zeroDate() { return QDate(); }
+inline const QDate &zeroDateStorage() { static const QDate d(1899, 12, 30); return d; }
+
+// Date columns hold text "YYYY-MM-DD HH:MM:SS".
+QString toDbText(const QDateTime &value);
+QString toDbText(const QDate &value); // a null date gives the stored zero date
+// Parses a stored date; the stored zero date gives a null QDateTime. Invalid text gives null too.
+QDateTime fromDbText(const QString &text);
+
+} // namespace db

@@ -1,0 +1,276 @@
+#include "asserts.h"
+#include "connection.h"
+#include "dbtool.h"
+#include "dereport.h"
+#include "errenum.h"
+#include "maintenance.h"
+#include "maxid.h"
+#include "passwordhash.h"
+#include "programfolder.h"
+#include "recordset.h"
+#include "savescope.h"
+#include "testfolder.h"
+#include "workgroup.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+
+using namespace biz;
+
+namespace {
+int count(const QString &sql, const QVariantList &values = {})
+{
+    return SharedConnection().scalar(sql, values).toInt();
+}
+int maxIdOf(const QString &key)
+{
+    return count(QStringLiteral("SELECT maxID FROM MAX_ID WHERE tableName=?"), {key});
+}
+// A minimal insert through the save frame, as the entity classes do it.
+void saveCustomer(qint32 &id, const QString &suo, bool failAfterAllocation = false)
+{
+    SaveScope::run(QStringLiteral("客户存盘出错"), [&] {
+        auto rs = db::Recordset::openForUpdate(SharedConnection(), QStringLiteral("customer"), QStringLiteral("customerID=?"), {id});
+        if (id == 0) {
+            rs->AddNew();
+            SaveScope::newId(QStringLiteral("Customer"), id);
+            rs->setValue(QStringLiteral("customerID"), id);
+        }
+        rs->setValue(QStringLiteral("suo"), suo);
+        rs->setValue(QStringLiteral("name"), suo);
+        if (failAfterAllocation)
+            throw db::AppError(1, QStringLiteral("refused"));
+        rs->UpdateBatch();
+    });
+}
+} // namespace
+
+class TstFoundation : public QObject {
+    Q_OBJECT
+private slots:
+    void shippedDatabase()
+    {
+        TestFolder folder;
+        folder.connect();
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM MAX_ID WHERE maxID=0")), 8);
+        auto states = db::Recordset::open(SharedConnection(), QStringLiteral("SELECT stateDes FROM fundState ORDER BY fundStateID"));
+        QStringList captions;
+        for (; !states->isEOF(); states->MoveNext())
+            captions << states->text(QStringLiteral("stateDes"));
+        QCOMPARE(captions, (QStringList{"付清", "未付", "部分支付", "款收清", "未收", "部分收款"}));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM role")), 2);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM companyInfo")), 1);
+        // The first operator's password is stored only as a salted hash.
+        auto op = db::Recordset::open(SharedConnection(), QStringLiteral("SELECT * FROM operator"));
+        QCOMPARE(op->RecordCount(), 1);
+        QCOMPARE(op->intValue(QStringLiteral("roleID")), 2);
+        QVERIFY(db::PasswordHash::looksHashed(op->text(QStringLiteral("password"))));
+        QVERIFY(db::PasswordHash::verify(QStringLiteral("admin"), op->text(QStringLiteral("password"))));
+        QVERIFY(!db::PasswordHash::verify(QStringLiteral("Admin"), op->text(QStringLiteral("password"))));
+    }
+
+    void schemaNullRules()
+    {
+        TestFolder folder;
+        folder.connect();
+        auto &c = SharedConnection();
+        c.Execute(QStringLiteral("INSERT INTO customer(customerID, suo, name, address) VALUES(1, 'A', 'n', '')"));
+        c.Execute(QStringLiteral("INSERT INTO employee(employeeID, suo, name, birthday) VALUES(1, 'E', 'e', NULL)"));
+        auto cus = db::Recordset::open(c, QStringLiteral("SELECT address, tel FROM customer"));
+        QCOMPARE(cus->text(QStringLiteral("address")), QString());       // saved empty, reads empty
+        QCOMPARE(cus->textOrEmpty(QStringLiteral("tel")), QString());    // Null reads as empty
+        auto emp = db::Recordset::open(c, QStringLiteral("SELECT birthday, employDate FROM employee"));
+        QCOMPARE(emp->dateOrZero(QStringLiteral("birthday")), QDate());
+        QCOMPARE(emp->dateOrZero(QStringLiteral("employDate")), QDate());
+        // Stock never goes below zero; fund states stay in range.
+        QVERIFY_RAISES(c.Execute(QStringLiteral("INSERT INTO stockProduct(stockProductID, productDesID, price, stockQuantity, supplierID, enterDate) "
+                                                "VALUES(1, 1, 1, -1, 1, '2026-01-01 00:00:00')")),
+                       db::RuntimeErr::GenericFailure);
+        c.BeginTrans();
+        QVERIFY_RAISES(c.Execute(QStringLiteral("INSERT INTO \"order\"(orderID, orderDate, outDate, customerID, employeeID, actualIncome, fundStateID, systemDate, operatorID) "
+                                                "VALUES(1, '2026-01-01 00:00:00', '2026-01-01 00:00:00', 1, 1, 0, 2, '2026-01-01 00:00:00', 'admin')")),
+                       db::RuntimeErr::GenericFailure);
+        c.RollbackTrans();
+    }
+
+    void openConnectionCases()
+    {
+        TestFolder folder;
+        DBTool tool;
+        tool.OpenConnection();
+        db::Connection *first = SharedConnectionSlot().get();
+        QVERIFY(first && first->isOpen());
+        tool.OpenConnection(); // open already: nothing changes
+        QCOMPARE(SharedConnectionSlot().get(), first);
+        QVERIFY(first->isOpen());
+        tool.CloseDBConnection();
+        QVERIFY(!SharedConnectionSlot());
+        tool.CloseDBConnection(); // closed already: only releases
+    }
+
+    void openConnectionErrors()
+    {
+        {
+            TestFolder folder;
+            QFile::remove(folder.file(QStringLiteral("data/data.mdb")));
+            DBTool tool;
+            QVERIFY_RAISES_TEXT(tool.OpenConnection(), DBToolErr::ekDBFileNotFound, "指定数据库不存在！系统无法启动");
+            QVERIFY(!QFile::exists(folder.file(QStringLiteral("data/data.mdb"))));
+        }
+        {
+            TestFolder folder;
+            db::Workgroup::setAccount(folder.file(QStringLiteral("data/Secured.mdw")), QStringLiteral("ek"), QStringLiteral("other"));
+            DBTool tool;
+            QVERIFY_RAISES_TEXT(tool.OpenConnection(), DBToolErr::ekDBLoginFailed, "指定的数据库用户不存在或口令错误！系统无法启动！");
+        }
+        {
+            TestFolder folder;
+            QFile f(folder.file(QStringLiteral("data/data.mdb")));
+            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            f.write("this is no database, just some bytes of text that are long enough");
+            f.close();
+            DBTool tool;
+            QVERIFY_RAISES_TEXT(tool.OpenConnection(), DBToolErr::ekDBConnectFailed, "数据环连接失败！系统无法启动！");
+        }
+    }
+
+    void backup()
+    {
+        TestFolder folder;
+        folder.connect();
+        QDir().mkpath(folder.file(QStringLiteral("data_backup")));
+        QFile::copy(folder.file(QStringLiteral("data/data.mdb")), folder.file(QStringLiteral("data_backup/data.mdb")));
+        SharedConnection().Execute(QStringLiteral("INSERT INTO customer(customerID, suo, name) VALUES(7, 'B', 'backed up')"));
+        SharedDBTool()->Synchronize(folder.path(), QStringLiteral("/data/data.mdb"), QStringLiteral("/data_backup/data.mdb"));
+        QVERIFY(SharedConnectionSlot()->isOpen());
+        db::Connection replica;
+        replica.Open(folder.file(QStringLiteral("data_backup/data.mdb")));
+        QCOMPARE(replica.scalar(QStringLiteral("SELECT name FROM customer WHERE customerID=7")).toString(), QStringLiteral("backed up"));
+        replica.Close();
+
+        // A missing replica is a missing file: its message names the connection string.
+        QFile::remove(folder.file(QStringLiteral("data_backup/data.mdb")));
+        SharedDBTool()->setConnectionString(QStringLiteral("X:/somewhere/data.mdb"));
+        QVERIFY_RAISES_TEXT(SharedDBTool()->Synchronize(folder.path(), QStringLiteral("/data/data.mdb"), QStringLiteral("/data_backup/data.mdb")),
+                            AppErr::ConnotFindFile, "数据备份失败！原因:数据文件(X:/somewhere/data.mdb)丢失");
+    }
+
+    void compactAndReopen()
+    {
+        TestFolder folder;
+        folder.connect();
+        SharedConnection().Execute(QStringLiteral("INSERT INTO customer(customerID, suo, name) VALUES(3, 'C', 'kept')"));
+        const QString dbFile = folder.file(QStringLiteral("data/data.mdb"));
+        const QString temp = folder.file(QStringLiteral("data/temp.mdb"));
+        for (int round = 0; round < 2; ++round) {
+            SharedDBTool()->FixDatabase(dbFile, temp);
+            QVERIFY(!SharedConnectionSlot()->isOpen());
+            QVERIFY(!QFile::exists(temp));
+            EnsureConnection(); // the next operation reopens on the new file
+            QCOMPARE(SharedConnection().scalar(QStringLiteral("SELECT name FROM customer WHERE customerID=3")).toString(),
+                     QStringLiteral("kept"));
+        }
+
+        // A leftover target makes compaction fail; the database stays as it was.
+        QFile(temp).open(QIODevice::WriteOnly);
+        QVERIFY_RAISES(SharedDBTool()->FixDatabase(dbFile, temp), AppErr::FixDatabaseErr);
+        QFile::remove(temp);
+
+        // Interrupted after the copy: the original is intact and no copy is left behind.
+        db::Maintenance::setRenameForTesting([](const QString &, const QString &) { return false; });
+        QVERIFY_RAISES(SharedDBTool()->FixDatabase(dbFile, temp), AppErr::FixDatabaseErr);
+        db::Maintenance::setRenameForTesting({});
+        QVERIFY(!QFile::exists(temp));
+        EnsureConnection();
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM customer")), 1);
+
+        // Held open by another program.
+        SharedDBTool()->CloseDBConnection();
+        db::Connection other;
+        other.Open(dbFile);
+        other.BeginTrans();
+        DBTool tool;
+        QVERIFY_RAISES_TEXT(tool.FixDatabase(dbFile, temp), AppErr::DBisOpen,
+                            "数据修复和压缩失败！请关闭已打开的数据库,再进行数据修复。");
+        other.RollbackTrans();
+
+        tool.setConnectionString(QStringLiteral("C:/start/data.mdb"));
+        QVERIFY_RAISES_TEXT(tool.FixDatabase(folder.file(QStringLiteral("data/none.mdb")), temp), AppErr::ConnotFindFile,
+                            "数据修复和压缩失败！原因:数据文件(C:/start/data.mdb)丢失。");
+    }
+
+    void makeReplicableOnce()
+    {
+        TestFolder folder;
+        DBTool tool;
+        tool.MakeDBReplicable(folder.path(), QStringLiteral("/data/data.mdb"));
+        const QString first = db::Maintenance::readProperty(folder.file(QStringLiteral("data/data.mdb")), QStringLiteral("DesignMasterID"));
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(db::Maintenance::readProperty(folder.file(QStringLiteral("data/data.mdb")), QStringLiteral("Replicable")), QStringLiteral("T"));
+        tool.MakeDBReplicable(folder.path(), QStringLiteral("/data/data.mdb"));
+        QCOMPARE(db::Maintenance::readProperty(folder.file(QStringLiteral("data/data.mdb")), QStringLiteral("DesignMasterID")), first);
+        QVERIFY_RAISES(tool.MakeDBReplicable(folder.path(), QStringLiteral("/data/none.mdb")), db::RuntimeErr::GenericFailure);
+    }
+
+    void reportConnectionFollowsShared()
+    {
+        TestFolder folder;
+        folder.connect();
+        deReport().Initialize();
+        QCOMPARE(deReport().connectionString(), folder.file(QStringLiteral("data/data.mdb")));
+        QCOMPARE(deReport().deCon().scalar(QStringLiteral("SELECT count(*) FROM role")).toInt(), 2);
+    }
+
+    void maxIdAllocation()
+    {
+        TestFolder folder;
+        folder.connect();
+        qint32 first = 0, second = 0;
+        saveCustomer(first, QStringLiteral("A"));
+        saveCustomer(second, QStringLiteral("B"));
+        QCOMPARE(first, 1);
+        QCOMPARE(second, 2);
+        QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2);
+        saveCustomer(first, QStringLiteral("A2")); // an update leaves MAX_ID alone
+        QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2);
+
+        // A failed insert gives its number back, and the object's ID returns to 0.
+        qint32 failed = 0;
+        QVERIFY_RAISES_TEXT(saveCustomer(failed, QStringLiteral("F"), true), AppErr::SaveErr, "客户存盘出错");
+        QCOMPARE(failed, 0);
+        QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2);
+        qint32 other = 0;
+        saveCustomer(other, QStringLiteral("O"));
+        QCOMPARE(other, 3);
+        saveCustomer(failed, QStringLiteral("F")); // the retry inserts anew instead of overwriting 3
+        QCOMPARE(failed, 4);
+        QCOMPARE(count(QStringLiteral("SELECT name FROM customer WHERE customerID=3")) , 0); // name 'O' is text
+        QCOMPARE(SharedConnection().scalar(QStringLiteral("SELECT name FROM customer WHERE customerID=3")).toString(), QStringLiteral("O"));
+    }
+
+    void maxIdErrors()
+    {
+        TestFolder folder;
+        folder.connect();
+        MaxID empty;
+        QVERIFY_RAISES_TEXT(empty.GetMaxID(), kMaxIDClassNameEmpty, "请先给出类名");
+        QVERIFY_RAISES_TEXT(empty.IncreaseMaxID(), kMaxIDClassNameEmpty, "请先给出类名");
+        MaxID none;
+        none.ClassName = QStringLiteral("Nothing");
+        QVERIFY_RAISES_TEXT(none.GetMaxID(), kMaxIDNoRow, "找不到与给定的类名匹配的记录");
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM MAX_ID")), 8);
+
+        SharedConnection().Execute(QStringLiteral("DELETE FROM MAX_ID WHERE tableName='Customer'"));
+        qint32 id = 0;
+        QVERIFY_RAISES_TEXT(saveCustomer(id, QStringLiteral("X")), AppErr::SaveErr, "客户存盘出错");
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM customer")), 0);
+
+        SharedConnection().Execute(QStringLiteral("INSERT INTO MAX_ID VALUES('Customer', 2147483647)"));
+        QVERIFY_RAISES(saveCustomer(id, QStringLiteral("X")), AppErr::SaveErr);
+        QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2147483647);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstFoundation)
+#include "tst_foundation.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A program folder of its own for one test: data/ built from the shipped files, the
+// program pointed at it, the shared connection closed before and after.
+class TestFolder {
+public:
+    TestFolder();
+    ~TestFolder();
+    TestFolder(const TestFolder &) = delete;
+    TestFolder &operator=(const TestFolder &) = delete;
+
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
+    // Opens the shared connection (as start-up does).
+    void connect();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Drops the shared connection and DBTool.
+void resetSharedConnection();
