@@ -1,0 +1,56 @@
+#include "collection.h"
+
+#include "dbtool.h"
+#include "dbvalues.h"
+#include "errenum.h"
+
+namespace biz {
+
+void raiseKeyExists()
+{
+    throw db::AppError(db::RuntimeErr::KeyAlreadyAssociated, QStringLiteral("此键已经与该集合的一个元素相关联"));
+}
+
+void raiseBadIndex()
+{
+    throw db::AppError(db::RuntimeErr::SubscriptOutOfRange, QStringLiteral("下标越界"));
+}
+
+void raiseBadKey()
+{
+    throw db::AppError(db::RuntimeErr::InvalidProcedureCall, QStringLiteral("无效的过程调用或参数"));
+}
+
+QueryCollection::QueryCollection(QStringList dataMembers, OnRequest onRequest, QString unknownMemberText)
+    : m_dataMembers(std::move(dataMembers)), m_onRequest(onRequest), m_unknownMemberText(std::move(unknownMemberText))
+{
+}
+
+db::RecordsetPtr QueryCollection::GetDataMember(const QString &DataMember)
+{
+    if (m_onRequest == OnRequest::Requery && m_recordset && m_recordset->isOpen())
+        m_recordset->Requery();
+    if (DataMember.isEmpty())
+        return nullptr;
+    if (m_dataMembers.contains(DataMember))
+        return m_recordset;
+    raise(AppErr::UnkownErr, m_unknownMemberText);
+}
+
+db::RecordsetPtr QueryCollection::runSavedQuery(const QString &name, const QList<db::Parameter> &params)
+{
+    db::Command cmd;
+    cmd.ActiveConnection = &SharedConnection();
+    cmd.type = db::CommandType::StoredProc;
+    cmd.CommandText = name;
+    cmd.Parameters = params;
+    m_recordset = cmd.Execute();
+    return m_recordset;
+}
+
+db::Parameter QueryCollection::suoParameter(const QString &suo, int size)
+{
+    return db::Parameter{QStringLiteral("X"), db::DataType::Text, size, db::trimBlanks(suo)};
+}
+
+} // namespace biz

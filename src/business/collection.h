@@ -1,0 +1,72 @@
+#pragma once
+
+#include "command.h"
+#include "datasource.h"
+#include "itemlist.h"
+
+#include <QStringList>
+
+namespace biz {
+
+// A collection's result set of its last query, handed to grids and reports by data-member name.
+class QueryCollection : public db::DataSource {
+public:
+    enum class OnRequest { Requery, AsIs };
+
+    db::RecordsetPtr Recordset() const { return m_recordset; }
+    db::RecordsetPtr GetDataMember(const QString &DataMember) override;
+
+protected:
+    QueryCollection(QStringList dataMembers, OnRequest onRequest,
+                    QString unknownMemberText = QStringLiteral("请求的数据成员没有找到"));
+    // Runs a saved query on the shared connection and keeps its result set.
+    db::RecordsetPtr runSavedQuery(const QString &name, const QList<db::Parameter> &params = {});
+    // One text parameter "X": the typed quick code, blanks trimmed.
+    static db::Parameter suoParameter(const QString &suo, int size);
+
+    db::RecordsetPtr m_recordset;
+
+private:
+    QStringList m_dataMembers;
+    OnRequest m_onRequest;
+    QString m_unknownMemberText;
+};
+
+// A collection of entities that carry only their ID until somebody loads them.
+template <class T>
+class EntityCollection : public QueryCollection {
+public:
+    using Ptr = std::shared_ptr<T>;
+
+    void Add(const Ptr &item) { m_items.Add(item); }
+    Ptr Item(int position) const { return m_items.Item(position); }
+    Ptr Item(const QString &key) const { return m_items.Item(key); }
+    int Count() const { return m_items.Count(); }
+    void Remove(int position) { m_items.Remove(position); }
+    void Remove(const QString &key) { m_items.Remove(key); }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+protected:
+    using QueryCollection::QueryCollection;
+
+    // Replaces the items and the result set by those of a saved query; one item per row,
+    // its ID from the key column; the result set is left on its first row.
+    void runList(const QString &queryName, const QString &keyColumn, const QList<db::Parameter> &params = {})
+    {
+        m_items.clear();
+        runSavedQuery(queryName, params);
+        if (m_recordset->isEOF())
+            return;
+        for (; !m_recordset->isEOF(); m_recordset->MoveNext()) {
+            auto item = std::make_shared<T>();
+            item->setID(m_recordset->intValue(keyColumn));
+            m_items.Add(item);
+        }
+        m_recordset->MoveFirst();
+    }
+
+    ItemList<T> m_items;
+};
+
+} // namespace biz
