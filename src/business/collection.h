@@ -69,4 +69,32 @@ protected:
     ItemList<T> m_items;
 };
 
+// A master-data list: every row (GetAll) or the rows matching a typed quick code (GetBySuo),
+// each over its own saved query.
+template <class T>
+class SuoCollection : public EntityCollection<T> {
+public:
+    void GetAll() { this->runList(m_queries.all, m_queries.keyColumn); }
+    // The code is trimmed, not upper-cased: matching is the saved query's business.
+    void GetBySuo(const QString &tmpSuo)
+    {
+        this->runList(m_queries.bySuo, m_queries.keyColumn, {QueryCollection::suoParameter(tmpSuo, m_queries.suoSize)});
+    }
+
+protected:
+    struct Queries {
+        QString all;
+        QString bySuo;
+        QString keyColumn;
+        int suoSize = 6; // declared size of the parameter "X"
+    };
+    SuoCollection(QStringList dataMembers, QueryCollection::OnRequest onRequest, Queries queries)
+        : EntityCollection<T>(std::move(dataMembers), onRequest), m_queries(std::move(queries))
+    {
+    }
+
+private:
+    Queries m_queries;
+};
+
 } // namespace biz

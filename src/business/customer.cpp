@@ -57,18 +57,9 @@ void Customer::writeRow(db::Recordset &rs)
 }
 
 Customers::Customers()
-    : EntityCollection({QStringLiteral("All"), QStringLiteral("Qry_CusBySuo")}, OnRequest::Requery)
+    : SuoCollection({QStringLiteral("All"), QStringLiteral("Qry_CusBySuo")}, OnRequest::Requery,
+                    {QStringLiteral("Qry_CusAll"), QStringLiteral("Qry_CusBySuo"), QStringLiteral("customerID"), 6})
 {
-}
-
-void Customers::GetAll()
-{
-    runList(QStringLiteral("Qry_CusAll"), QStringLiteral("customerID"));
-}
-
-void Customers::GetBySuo(const QString &tmpSuo)
-{
-    runList(QStringLiteral("Qry_CusBySuo"), QStringLiteral("customerID"), {suoParameter(tmpSuo, 6)});
 }
 
 } // namespace biz

@@ -34,11 +34,9 @@ private:
     QString m_suo, m_name, m_address, m_juridicalPerson, m_linkman, m_tel, m_permitCode, m_remark;
 };
 
-class Customers : public EntityCollection<Customer> {
+class Customers : public SuoCollection<Customer> {
 public:
     Customers();
-    void GetAll();
-    void GetBySuo(const QString &tmpSuo);
 };
 
 } // namespace biz

@@ -1,0 +1,38 @@
+#include "manufacturer.h"
+
+#include "errenum.h"
+
+namespace biz {
+
+const Entity::Table &manufacturer::table() const
+{
+    static const Table t{QStringLiteral("manufacturer"), QStringLiteral("manufacturerID"),
+                         columnsWith(QStringLiteral("manufacturerID")), QStringLiteral("Manufacturer"),
+                         ManufacturerErr::ekManufacturerNotFound, SaveText::Manufacturer};
+    return t;
+}
+
+const LicensedUnit::Rules &manufacturer::rules() const
+{
+    using E = ManufacturerErr;
+    static const Rules r{
+        {6, E::ekSuoOver, E::ekSuoEmpty, TextRule::Store::Upper},
+        {20, E::ekNameOver, E::ekNameEmpty},
+        {20, E::ekAddressOver},
+        {5, E::ekJuridicalPersonOver},
+        {5, E::ekLinkmanOver},
+        {20, E::ekTelOver},
+        {20, E::ekProduceLicenseCodeOver},
+        {20, E::ekPermitCodeOver},
+    };
+    return r;
+}
+
+// Its quick-code query declares a wider parameter than the others; the codes are still at most 6.
+Manufacturers::Manufacturers()
+    : SuoCollection({QStringLiteral("All"), QStringLiteral("Qry_ManuBySuo")}, OnRequest::AsIs,
+                    {QStringLiteral("Qry_ManuAll"), QStringLiteral("Qry_ManuBySuo"), QStringLiteral("manufacturerID"), 20})
+{
+}
+
+} // namespace biz
