@@ -186,6 +186,55 @@ void checkSave(const QString &kind)
     QCOMPARE(rowsOf(k.table), 1);
 }
 
+template <class C, class T>
+void checkCollection(const QString &kind, const QStringList &members)
+{
+    // Before any query a registered name hands out nothing.
+    C list;
+    for (const QString &m : members)
+        QVERIFY(!list.GetDataMember(m));
+    list.GetAll();
+    QCOMPARE(list.Count(), 0);
+    QVERIFY(list.Recordset() && list.Recordset()->isOpen());
+    QVERIFY(list.Recordset()->isEOF());
+
+    newValid<T>(QStringLiteral("AB1"), QStringLiteral("one"))->Save();
+    newValid<T>(QStringLiteral("ABCDEF"), QStringLiteral("two"))->Save();
+    newValid<T>(QStringLiteral("XY"), QStringLiteral("three"))->Save();
+    list.GetAll();
+    list.GetAll();
+    QCOMPARE(list.Count(), 3); // the second call's list only
+    QCOMPARE(list.Item(1)->ID(), 1);
+    QCOMPARE(list.Item(QStringLiteral("3"))->ID(), 3);
+    QVERIFY(!list.Item(2)->IsGetData()); // items carry only their ID
+    QCOMPARE(list.Recordset()->AbsolutePosition(), 1);
+
+    // Every registered name hands out the result set as it is, without running it again.
+    const auto all = list.GetDataMember(QStringLiteral("All"));
+    QCOMPARE(all, list.Recordset());
+    newValid<T>(QStringLiteral("ZZ"), QStringLiteral("four"))->Save();
+    for (const QString &m : members)
+        QCOMPARE(list.GetDataMember(m), all);
+    QCOMPARE(all->RecordCount(), 3);
+    list.GetAll();
+    QCOMPARE(list.Count(), 4);
+    QVERIFY(!list.GetDataMember(QString()));
+    QVERIFY_RAISES_TEXT(list.GetDataMember(QStringLiteral("all")), AppErr::UnkownErr, "请求的数据成员没有找到");
+    QVERIFY_RAISES(list.GetDataMember(QStringLiteral("Qry_CusBySuo")), AppErr::UnkownErr);
+
+    // The typed code is trimmed; the query matches it.
+    list.GetBySuo(QStringLiteral(" abcdef "));
+    QCOMPARE(list.Count(), 1);
+    QCOMPARE(list.Item(1)->ID(), 2);
+    QCOMPARE(list.GetDataMember(QStringLiteral("All"))->RecordCount(), 1);
+    QCOMPARE(list.Recordset()->intValue(kinds()[kind].key), 2);
+    list.GetBySuo(QStringLiteral("ab"));
+    QCOMPARE(list.Count(), 2);
+    list.GetBySuo(QStringLiteral("Q"));
+    QCOMPARE(list.Count(), 0);
+    QVERIFY(list.Recordset()->isOpen());
+}
+
 } // namespace
 
 class TstMasterData : public QObject {
@@ -522,6 +571,26 @@ private slots:
         QCOMPARE(orphan.ID(), 0);
         QCOMPARE(rowsOf(QStringLiteral("productDes")), 2);
         QCOMPARE(maxIdOf(QStringLiteral("ProductDes")), 0);
+    }
+
+    void collections_data() { getDataCache_data(); }
+    void collections()
+    {
+        QFETCH(QString, kind);
+        TestFolder folder;
+        folder.connect();
+        if (kind == "manufacturer")
+            checkCollection<Manufacturers, manufacturer>(kind, {"All", "Qry_ManuBySuo"});
+        if (kind == "Supplier")
+            checkCollection<Suppliers, Supplier>(kind, {"All", "Qry_SupBySuo"});
+        if (kind == "employee")
+            checkCollection<Employees, employee>(kind, {"All", "Qry_EmpBySuo", "SaleInfoByMonth", "SaleInfoByQuarter",
+                                                        "OrderCountAndSaleSumTotal"});
+        if (kind == "productDes")
+            checkCollection<ProductDess, productDes>(kind, {"All", "Qry_ProDesBySuo", "SaledProductSumTotalByMonth",
+                                                            "SaledProductAmountTotalByMonth", "SaledProductSumTotalByQuarter",
+                                                            "SaledProductSumTotalAndAmountTotal", "EnterProductsSumTotalByMonth",
+                                                            "EnterProductsAmountTotalByMonth", "EnterProductSumTotalAndAmountTotal"});
     }
 };
 
