@@ -2,6 +2,7 @@
 #include "company.h"
 #include "connection.h"
 #include "dbtool.h"
+#include "entityref.h"
 #include "errenum.h"
 #include "fundstate.h"
 #include "operator.h"
@@ -198,6 +199,11 @@ private slots:
         QCOMPARE(op.ID(), QStringLiteral("admin"));
         QCOMPARE(op.Name(), QStringLiteral("管理员"));
         QCOMPARE(op.role()->ID(), qint16(2));
+
+        // Documents hold their operator by code and load it on first use.
+        EntityRef<Operator, QString> ref;
+        ref.setKey(QStringLiteral("admin"));
+        QCOMPARE(ref.get()->Name(), QStringLiteral("管理员"));
     }
 
     void save()
