@@ -5,6 +5,7 @@
 #include "itemlist.h"
 
 #include <QStringList>
+#include <type_traits>
 
 namespace biz {
 
@@ -60,7 +61,10 @@ protected:
             return;
         for (; !m_recordset->isEOF(); m_recordset->MoveNext()) {
             auto item = std::make_shared<T>();
-            item->setID(m_recordset->intValue(keyColumn));
+            if constexpr (std::is_same_v<std::decay_t<decltype(item->ID())>, QString>)
+                item->setID(m_recordset->textOrEmpty(keyColumn));
+            else
+                item->setID(m_recordset->intValue(keyColumn));
             m_items.Add(item);
         }
         m_recordset->MoveFirst();

@@ -5,6 +5,8 @@
 #include "errenum.h"
 #include "savescope.h"
 
+#include <type_traits>
+
 namespace biz {
 
 const TextRule kRemarkRule{25, AppErr::RemarkOver, 0, TextRule::Store::AsIs};
@@ -25,13 +27,13 @@ QString checkedText(const QString &value, const TextRule &rule)
     return value;
 }
 
-void Entity::GetData(qint32 id)
+template <class Key>
+void StoredRow<Key>::load(const Key &id)
 {
-    if (m_isGetData && id == m_id)
-        return;
     const Table &t = table();
     auto rs = db::Recordset::open(SharedConnection(),
-                                  QStringLiteral("SELECT %1 FROM %2 WHERE %3=?").arg(t.columns, t.name, t.key), {id}, 1);
+                                  QStringLiteral("SELECT %1 FROM %2 WHERE %3=?").arg(t.columns, t.name, t.key),
+                                  {QVariant::fromValue(id)}, 1);
     if (rs->isEOF())
         raise(t.notFoundErr);
     readRow(*rs);
@@ -39,22 +41,39 @@ void Entity::GetData(qint32 id)
     m_isGetData = true;
 }
 
-void Entity::Save()
+template <class Key>
+void BasicEntity<Key>::Save()
 {
-    const Table &t = table();
+    const TableDef &t = this->table();
     SaveScope::run(t.saveErrText, [&] {
         QString tableName = t.name;
         tableName.remove(QLatin1Char('"'));
-        auto rs = db::Recordset::openForUpdate(SharedConnection(), tableName, t.key + QStringLiteral("=?"), {m_id});
-        if (m_id == 0) {
-            rs->AddNew();
-            SaveScope::newId(t.maxIdKey, m_id);
-            rs->setValue(t.key, m_id);
+        Key &id = this->m_id;
+        auto rs = db::Recordset::openForUpdate(SharedConnection(), tableName, t.key + QStringLiteral("=?"),
+                                               {QVariant::fromValue(id)});
+        if constexpr (std::is_same_v<Key, qint32>) {
+            if (id == 0) {
+                rs->AddNew();
+                SaveScope::newId(t.maxIdKey, id);
+                rs->setValue(t.key, id);
+            }
+        } else {
+            static_assert(std::is_same_v<Key, QString>);
+            if (rs->isEOF()) {
+                rs->AddNew();
+                rs->setValue(t.key, id);
+            }
         }
         beforeWrite();
         writeRow(*rs);
         rs->UpdateBatch();
     });
 }
+
+template class StoredRow<qint16>;
+template class StoredRow<qint32>;
+template class StoredRow<QString>;
+template class BasicEntity<qint32>;
+template class BasicEntity<QString>;
 
 } // namespace biz

@@ -25,39 +25,69 @@ extern const TextRule kRemarkRule;
 // raises the first failing test with its fixed message.
 QString checkedText(const QString &value, const TextRule &rule);
 
-// One row of one table: a property per column, GetData as a one-row cache, and Save
-// inserting (ID 0, new key from MAX_ID) or overwriting the row in one transaction.
-class Entity {
-public:
-    virtual ~Entity() = default;
+// The table behind a class and the texts of its failures.
+struct TableDef {
+    QString name;       // table
+    QString key;        // key column
+    QString columns;    // the select list GetData reads
+    QString maxIdKey;   // MAX_ID row for new keys (numeric keys only)
+    int notFoundErr = 0;
+    QString saveErrText;
+};
 
-    qint32 ID() const { return m_id; }
-    void setID(qint32 id) { m_id = id; }
+// One row of one table, read by its key: a property per column, GetData as a one-row cache.
+// Reference tables stop here; classes that write their row go on to BasicEntity.
+template <class Key>
+class StoredRow {
+public:
+    virtual ~StoredRow() = default;
+
+    const Key &ID() const { return m_id; }
+    void setID(const Key &id) { m_id = id; }
     bool IsGetData() const { return m_isGetData; }
 
     // Loads the row with that key; does nothing when that row is loaded already.
-    void GetData(qint32 id);
-    void Save();
+    void GetData(const Key &id)
+    {
+        if (m_isGetData && id == m_id)
+            return;
+        load(id);
+    }
 
 protected:
-    struct Table {
-        QString name;       // table
-        QString key;        // key column
-        QString columns;    // the select list GetData reads
-        QString maxIdKey;   // MAX_ID row for new keys
-        int notFoundErr = 0;
-        QString saveErrText;
-    };
+    using Table = TableDef;
     virtual const Table &table() const = 0;
     // Sets the properties from the loaded row (values as stored: no tests).
     virtual void readRow(const db::Recordset &rs) = 0;
+    // Reads the row with that key whatever is loaded; raises the class's not-found error
+    // and changes nothing when there is none.
+    void load(const Key &id);
+
+    Key m_id{};
+    bool m_isGetData = false;
+};
+
+// A row that is also written: Save inserts or overwrites it in one transaction.
+// A numeric key is 0 until the first save, which takes a new one from MAX_ID; a text key is
+// the caller's, and a save adds the row when that key has none and overwrites it otherwise.
+template <class Key>
+class BasicEntity : public StoredRow<Key> {
+public:
+    void Save();
+
+protected:
     // Writes the properties into the row in the class's column order.
     virtual void writeRow(db::Recordset &rs) = 0;
     // Inside the save transaction, before the row is written (documents write their lines here).
     virtual void beforeWrite() {}
-
-    qint32 m_id = 0;
-    bool m_isGetData = false;
 };
+
+using Entity = BasicEntity<qint32>;
+
+extern template class StoredRow<qint16>;
+extern template class StoredRow<qint32>;
+extern template class StoredRow<QString>;
+extern template class BasicEntity<qint32>;
+extern template class BasicEntity<QString>;
 
 } // namespace biz

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <memory>
 
 namespace biz {
 
 // A reference to another entity: the foreign key and an object loaded on first use.
-template <class T>
+// Key is the type of the referenced entity's ID (an operator is held by its text code).
+template <class T, class Key = qint32>
 class EntityRef {
 public:
-    qint32 key() const { return m_key; }
-    void setKey(qint32 key)
+    const Key &key() const { return m_key; }
+    void setKey(const Key &key)
     {
         m_key = key;
         if (m_object && m_object->ID() != key)
@@ -28,13 +30,13 @@ public:
     void set(const std::shared_ptr<T> &object)
     {
         m_object = object;
-        m_key = object ? object->ID() : 0;
+        m_key = object ? object->ID() : Key{};
     }
     // The object as held, without loading it.
     const std::shared_ptr<T> &held() const { return m_object; }
 
 private:
-    qint32 m_key = 0;
+    Key m_key{};
     std::shared_ptr<T> m_object;
 };
 

@@ -13,8 +13,12 @@ namespace biz {
 [[noreturn]] void raiseBadIndex();
 [[noreturn]] void raiseBadKey();
 
+// The key of an item: a numeric ID as decimal text, a text ID as it is.
+inline QString itemKey(qint32 id) { return QString::number(id); }
+inline QString itemKey(const QString &id) { return id; }
+
 // The item list of a collection: items in the order added, keyed by their ID as decimal
-// text (or unkeyed, for line and document lists). Positions count from 1.
+// text (or unkeyed, for line, document and operator lists). Positions count from 1.
 template <class T>
 class ItemList {
 public:
@@ -25,7 +29,7 @@ public:
     void Add(const Ptr &item)
     {
         if (m_keyed) {
-            const QString key = QString::number(item->ID());
+            const QString key = itemKey(item->ID());
             if (m_keys.contains(key))
                 raiseKeyExists();
             m_keys.insert(key, item.get());
