@@ -1,0 +1,526 @@
+#include "form.h"
+
+#include "datagrid.h"
+#include "line.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+namespace ui {
+
+namespace {
+
+QList<Form *> &registry()
+{
+    static QList<Form *> forms;
+    return forms;
+}
+
+// The character a key types, as key-press handlers see it; 0 for keys that type none.
+int keyAscii(const QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 0;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    default:
+        break;
+    }
+    if (e->modifiers() & Qt::AltModifier)
+        return 0;
+    const QString t = e->text();
+    if (t.size() != 1)
+        return 0;
+    const int c = t.at(0).unicode();
+    return (c >= 32 && c != 127) || (c >= 1 && c <= 26) ? c : 0;
+}
+
+bool isEnter(const QKeyEvent *e)
+{
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+           && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
+const QList<Form *> &Forms()
+{
+    return registry();
+}
+
+Form::Form(QWidget *owner)
+    : QDialog(owner)
+{
+    setFont(songti(9));
+    setWindowButtons(true, true, true);
+    m_client = new QWidget(this);
+    m_client->installEventFilter(this);
+    placeClient();
+}
+
+Form::~Form()
+{
+    registry().removeAll(this);
+    // The controls go while the lists that follow them still exist.
+    delete m_menuBar;
+    delete m_client;
+}
+
+void Form::Load()
+{
+    if (m_loaded || m_loading)
+        return;
+    QScopedValueRollback<bool> loading(m_loading, true);
+    // A failing load leaves the window loaded, as far as it got.
+    m_loaded = true;
+    registry().append(this);
+    guard([this] { formLoad(); }, GuardKind::Load);
+}
+
+void Form::Unload()
+{
+    if (m_loaded) {
+        m_loaded = false;
+        guard([this] { formUnload(); });
+        registry().removeAll(this);
+    }
+    if (isVisible())
+        hide();
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !m_loaded)
+        Load();
+    if (visible && !m_positioned && m_menuBar) {
+        const QSize clientSize = m_client->size();
+        m_menuBar->ensurePolished();
+        keepClientSize(clientSize);
+    }
+    if (visible && !m_positioned && m_start == StartPosition::CenterScreen) {
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(screen->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+    if (visible)
+        m_positioned = true;
+    QDialog::setVisible(visible);
+}
+
+QObject *Form::control(const QString &name) const
+{
+    for (QObject *c : m_controls)
+        if (c->objectName() == name)
+            return c;
+    return nullptr;
+}
+
+int Form::ScaleWidth() const
+{
+    return toTwips(m_client->width());
+}
+
+int Form::ScaleHeight() const
+{
+    return toTwips(m_client->height());
+}
+
+void Form::setClientSize(double widthTwips, double heightTwips)
+{
+    resize(toPixels(widthTwips), toPixels(heightTwips) + menuBarHeight());
+    placeClient();
+}
+
+void Form::setWindowButtons(bool minimize, bool maximize, bool close)
+{
+    Qt::WindowFlags f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (minimize)
+        f |= Qt::WindowMinimizeButtonHint;
+    if (maximize)
+        f |= Qt::WindowMaximizeButtonHint;
+    if (close)
+        f |= Qt::WindowCloseButtonHint;
+    setWindowFlags(f);
+}
+
+void Form::setDefaultButton(QPushButton *button)
+{
+    button->setDefault(true);
+}
+
+int Form::menuBarHeight() const
+{
+    return m_menuBar ? m_menuBar->sizeHint().height() : 0;
+}
+
+void Form::placeClient()
+{
+    const int top = menuBarHeight();
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, width(), top);
+    m_client->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+void Form::ensureMenuBar()
+{
+    if (m_menuBar)
+        return;
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false);
+}
+
+// The menu bar grows with its menus and when it is polished; the client area keeps its size.
+void Form::keepClientSize(const QSize &clientSize)
+{
+    resize(clientSize.width(), clientSize.height() + menuBarHeight());
+    placeClient();
+}
+
+// ---- controls -------------------------------------------------------------------------
+
+void Form::addControl(QObject *control)
+{
+    m_controls.append(control);
+    if (control->isWidgetType())
+        control->installEventFilter(this);
+    connect(control, &QObject::destroyed, this, [this](QObject *gone) {
+        m_controls.removeAll(gone);
+        m_handlers.remove(gone);
+    });
+}
+
+template <class W>
+W *Form::placed(W *control, const QString &name, const Place &place, QWidget *container)
+{
+    control->setParent(container ? container : m_client);
+    control->setObjectName(name);
+    setPlace(control, place);
+    control->show();
+    addControl(control);
+    return control;
+}
+
+QLabel *Form::label(const QString &name, const QString &caption, const Place &place, QWidget *container)
+{
+    auto *l = new QLabel(caption);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(true);
+    return placed(l, name, place, container);
+}
+
+QLineEdit *Form::textBox(const QString &name, const Place &place, QWidget *container, int maxLength)
+{
+    auto *t = new QLineEdit;
+    if (maxLength > 0)
+        t->setMaxLength(maxLength);
+    return placed(t, name, place, container);
+}
+
+QPlainTextEdit *Form::multiLineTextBox(const QString &name, const Place &place, QWidget *container)
+{
+    auto *t = new QPlainTextEdit;
+    t->setTabChangesFocus(true);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return placed(t, name, place, container);
+}
+
+QPushButton *Form::button(const QString &name, const QString &caption, const Place &place, QWidget *container)
+{
+    auto *b = new QPushButton(caption);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return placed(b, name, place, container);
+}
+
+QComboBox *Form::comboBox(const QString &name, const Place &place, QWidget *container, bool editable)
+{
+    auto *c = new QComboBox;
+    c->setEditable(editable);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return placed(c, name, place, container);
+}
+
+QCheckBox *Form::checkBox(const QString &name, const QString &caption, const Place &place, QWidget *container)
+{
+    return placed(new QCheckBox(caption), name, place, container);
+}
+
+QRadioButton *Form::optionButton(const QString &name, const QString &caption, const Place &place, QWidget *container)
+{
+    return placed(new QRadioButton(caption), name, place, container);
+}
+
+QGroupBox *Form::frame(const QString &name, const QString &caption, const Place &place, QWidget *container)
+{
+    return placed(new QGroupBox(caption), name, place, container);
+}
+
+QFrame *Form::pictureBox(const QString &name, const Place &place, QWidget *container, bool border)
+{
+    auto *p = new QFrame;
+    p->setFrameStyle(border ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
+    return placed(p, name, place, container);
+}
+
+QDateEdit *Form::datePicker(const QString &name, const Place &place, QWidget *container)
+{
+    auto *d = new QDateEdit(QDate::currentDate());
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return placed(d, name, place, container);
+}
+
+DataGrid *Form::dataGrid(const QString &name, const Place &place, QWidget *container)
+{
+    return placed(new DataGrid, name, place, container);
+}
+
+Line *Form::line(const QString &name, double x1, double y1, double x2, double y2, QWidget *container)
+{
+    auto *l = new Line(container ? container : m_client);
+    l->setObjectName(name);
+    l->setEnds(x1, y1, x2, y2);
+    l->show();
+    addControl(l);
+    return l;
+}
+
+QMenu *Form::menu(const QString &name, const QString &caption)
+{
+    const QSize clientSize = m_client->size();
+    ensureMenuBar();
+    QMenu *m = m_menuBar->addMenu(caption);
+    m->menuAction()->setObjectName(name);
+    addControl(m->menuAction());
+    keepClientSize(clientSize);
+    return m;
+}
+
+QAction *Form::menuItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut)
+{
+    QAction *a = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
+    a->setObjectName(name);
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    addControl(a);
+    return a;
+}
+
+// ---- handlers -------------------------------------------------------------------------
+
+void Form::onClick(QObject *control, std::function<void()> handler)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(control))
+        on(b, &QAbstractButton::clicked, std::move(handler));
+    else if (auto *a = qobject_cast<QAction *>(control))
+        on(a, &QAction::triggered, std::move(handler));
+    else if (auto *g = qobject_cast<DataGrid *>(control))
+        on(g, &DataGrid::Click, std::move(handler));
+    else {
+        m_handlers[control].click = std::move(handler);
+        control->installEventFilter(this);
+    }
+}
+
+void Form::onDblClick(QWidget *control, std::function<void()> handler)
+{
+    if (auto *g = qobject_cast<DataGrid *>(control)) {
+        on(g, &DataGrid::DblClick, std::move(handler));
+        return;
+    }
+    m_handlers[control].dblClick = std::move(handler);
+    control->installEventFilter(this);
+}
+
+void Form::onChange(QWidget *control, std::function<void()> handler)
+{
+    if (auto *t = qobject_cast<QLineEdit *>(control))
+        on(t, &QLineEdit::textChanged, std::move(handler));
+    else if (auto *t = qobject_cast<QPlainTextEdit *>(control))
+        on(t, &QPlainTextEdit::textChanged, std::move(handler));
+    else if (auto *c = qobject_cast<QComboBox *>(control))
+        on(c, &QComboBox::editTextChanged, std::move(handler));
+    else if (auto *d = qobject_cast<QDateEdit *>(control))
+        on(d, &QDateEdit::dateChanged, std::move(handler));
+}
+
+void Form::onGotFocus(QWidget *control, std::function<void()> handler)
+{
+    m_handlers[control].gotFocus = std::move(handler);
+    control->installEventFilter(this);
+}
+
+void Form::onKeyDown(QWidget *control, std::function<void(int &, Qt::KeyboardModifiers)> handler)
+{
+    m_handlers[control].keyDown = std::move(handler);
+    control->installEventFilter(this);
+}
+
+void Form::onKeyPress(QWidget *control, std::function<void(int &)> handler)
+{
+    m_handlers[control].keyPress = std::move(handler);
+    control->installEventFilter(this);
+}
+
+void Form::selectAllOnFocus(QWidget *control)
+{
+    onGotFocus(control, [control] {
+        if (auto *t = qobject_cast<QLineEdit *>(control))
+            t->selectAll();
+        else if (auto *t = qobject_cast<QPlainTextEdit *>(control))
+            t->selectAll();
+        else if (auto *c = qobject_cast<QComboBox *>(control); c && c->lineEdit())
+            c->lineEdit()->selectAll();
+    });
+}
+
+// ---- events ---------------------------------------------------------------------------
+
+bool Form::handleKey(QObject *control, QKeyEvent *e)
+{
+    if (m_replaying)
+        return false;
+    const Handlers h = m_handlers.value(control);
+    int key = e->key();
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if (m_keyPreview) {
+        guard([&] { formKeyDown(key, mods); });
+        if (key == 0)
+            return true;
+    }
+    if (h.keyDown) {
+        guard([&] { h.keyDown(key, mods); });
+        if (key == 0)
+            return true;
+    }
+    const int typed = keyAscii(e);
+    if (typed != 0) {
+        int ascii = typed;
+        if (m_keyPreview) {
+            guard([&] { formKeyPress(ascii); });
+            if (ascii == 0)
+                return true;
+        }
+        if (h.keyPress) {
+            guard([&] { h.keyPress(ascii); });
+            if (ascii == 0)
+                return true;
+        }
+        if (ascii != typed) {
+            QKeyEvent instead(QEvent::KeyPress, e->key(), mods, QString(QChar(ascii)), e->isAutoRepeat(), e->count());
+            QScopedValueRollback<bool> replaying(m_replaying, true);
+            QCoreApplication::sendEvent(control, &instead);
+            return true;
+        }
+    }
+    // As everywhere on the desktop, Enter presses the button that has the focus.
+    if (auto *b = qobject_cast<QPushButton *>(control); b && isEnter(e)) {
+        b->click();
+        return true;
+    }
+    return false;
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        if (watched != m_client && handleKey(watched, static_cast<QKeyEvent *>(e)))
+            return true;
+        break;
+    case QEvent::FocusIn:
+        if (const auto fn = m_handlers.value(watched).gotFocus)
+            guard(fn);
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto *me = static_cast<QMouseEvent *>(e);
+        auto *w = static_cast<QWidget *>(watched);
+        // A click counts for the control it landed on, not for the container under it.
+        if (me->button() != Qt::LeftButton || !w->rect().contains(me->position().toPoint())
+            || w->childAt(me->position().toPoint()))
+            break;
+        if (watched == m_client) {
+            guard([this] { formClick(); });
+            return true;
+        }
+        if (const auto fn = m_handlers.value(watched).click) {
+            guard(fn);
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (const auto fn = m_handlers.value(watched).dblClick) {
+            guard(fn);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+bool Form::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate && m_loaded)
+        guard([this] { formActivate(); });
+    return QDialog::event(e);
+}
+
+void Form::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    placeClient();
+    if (m_loaded)
+        guard([this] { formResize(); });
+}
+
+void Form::closeEvent(QCloseEvent *e)
+{
+    Unload();
+    e->accept();
+}
+
+void Form::keyPressEvent(QKeyEvent *e)
+{
+    QWidget *focus = focusWidget();
+    if ((!focus || focus == this) && handleKey(this, e))
+        return;
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        // Esc never closes a window by itself: only through its cancel button.
+        if (m_cancel && m_cancel->isVisible() && m_cancel->isEnabled())
+            m_cancel->click();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace ui

@@ -1,0 +1,82 @@
+#include "msgbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui {
+
+namespace {
+
+class BoxService final : public MessageService {
+public:
+    MsgAnswer show(const MsgRequest &r) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(r.title);
+        box.setText(r.text);
+        switch (r.icon) {
+        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+        }
+        // Captions of the platform's boxes, whatever the translation installed.
+        auto add = [&](const QString &caption, QMessageBox::ButtonRole role, MsgAnswer answer) {
+            QPushButton *b = box.addButton(caption, role);
+            b->setProperty("answer", int(answer));
+            return b;
+        };
+        QPushButton *escape = nullptr;
+        switch (r.buttons) {
+        case MsgButtons::OkOnly:
+            escape = add(QStringLiteral("确定"), QMessageBox::AcceptRole, MsgAnswer::Ok);
+            break;
+        case MsgButtons::OkCancel:
+            box.setDefaultButton(add(QStringLiteral("确定"), QMessageBox::AcceptRole, MsgAnswer::Ok));
+            escape = add(QStringLiteral("取消"), QMessageBox::RejectRole, MsgAnswer::Cancel);
+            break;
+        case MsgButtons::YesNo:
+            box.setDefaultButton(add(QStringLiteral("是(&Y)"), QMessageBox::YesRole, MsgAnswer::Yes));
+            escape = add(QStringLiteral("否(&N)"), QMessageBox::NoRole, MsgAnswer::No);
+            break;
+        case MsgButtons::YesNoCancel:
+            box.setDefaultButton(add(QStringLiteral("是(&Y)"), QMessageBox::YesRole, MsgAnswer::Yes));
+            add(QStringLiteral("否(&N)"), QMessageBox::NoRole, MsgAnswer::No);
+            escape = add(QStringLiteral("取消"), QMessageBox::RejectRole, MsgAnswer::Cancel);
+            break;
+        }
+        box.setEscapeButton(escape);
+        box.exec();
+        QAbstractButton *clicked = box.clickedButton();
+        return MsgAnswer((clicked ? clicked : escape)->property("answer").toInt());
+    }
+};
+
+BoxService &boxService()
+{
+    static BoxService s;
+    return s;
+}
+
+MessageService *g_service = nullptr;
+
+} // namespace
+
+void setMessageService(MessageService *service)
+{
+    g_service = service;
+}
+
+MessageService &messageService()
+{
+    return g_service ? *g_service : boxService();
+}
+
+MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
+{
+    return messageService().show(MsgRequest{text, buttons, icon, title});
+}
+
+} // namespace ui

@@ -1,0 +1,60 @@
+#include "frmmsg.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+
+frmMsg::frmMsg(QWidget *owner)
+    : ui::Form(owner)
+{
+    setObjectName(QStringLiteral("frmMsg"));
+    // A tool window stays out of the task bar; without a frame it has no control box and
+    // cannot be moved, so it draws its caption bar itself.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setStartPosition(ui::StartPosition::CenterScreen);
+    setCursor(Qt::WaitCursor);
+
+    m_captionBar = new QLabel(client());
+    m_captionBar->setObjectName(QStringLiteral("captionBar"));
+    m_captionBar->setTextFormat(Qt::PlainText);
+    m_captionBar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_captionBar->setIndent(6);
+    m_captionBar->setFont(ui::songti(9, true));
+    m_captionBar->setAutoFillBackground(true);
+    QPalette p = m_captionBar->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Highlight));
+    p.setColor(QPalette::WindowText, p.color(QPalette::HighlightedText));
+    m_captionBar->setPalette(p);
+
+    setWindowTitle(QStringLiteral("正在执行,请稍候...."));
+}
+
+void frmMsg::formLoad()
+{
+    setClientSize(5000, 405);
+}
+
+void frmMsg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowTitleChange) {
+        m_captionBar->setText(windowTitle());
+        if (isVisible())
+            m_captionBar->repaint();
+    }
+    ui::Form::changeEvent(event);
+}
+
+void frmMsg::resizeEvent(QResizeEvent *event)
+{
+    ui::Form::resizeEvent(event);
+    m_captionBar->setGeometry(client()->rect());
+}
+
+void frmMsg::setVisible(bool visible)
+{
+    ui::Form::setVisible(visible);
+    if (visible) {
+        repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
