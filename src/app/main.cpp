@@ -1,24 +1,27 @@
-// Until the main window exists: opens the database through DBTool and reports the outcome.
-#include "apperror.h"
-#include "dbtool.h"
-#include "programfolder.h"
+// Tavrino: splash, start-up and login, then the main window until the operator leaves.
+#include "mdimainform.h"
+#include "startup.h"
 
-#include <QCoreApplication>
-#include <cstdio>
+#include <QApplication>
+#include <QFont>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    try {
-        auto &tool = biz::SharedDBTool();
-        tool = std::make_unique<biz::DBTool>();
-        tool->setConnectionString(db::ProgramFolder::file(QStringLiteral("data/data.mdb")));
-        tool->OpenConnection();
-        std::printf("%s\n", qPrintable(QStringLiteral("数据库已打开: %1").arg(db::ProgramFolder::file(QStringLiteral("data/data.mdb")))));
-        tool->CloseDBConnection();
-    } catch (const db::AppError &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavrino"));
+    QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 9));
+    QApplication::setQuitOnLastWindowClosed(false);
+    MDIMainForm::setOnProgramEnd([] { QCoreApplication::exit(0); });
+
+    frmStart splash;
+    splash.Load();
+    switch (splash.result()) {
+    case shell::StartResult::Working:
+        return app.exec();
+    case shell::StartResult::NoLogin:
+        return 0;
+    case shell::StartResult::Failed:
+        break;
     }
-    return 0;
+    return 1;
 }

@@ -1,0 +1,187 @@
+#include "startup.h"
+
+#include "company.h"
+#include "connection.h"
+#include "dbtool.h"
+#include "dereport.h"
+#include "errenum.h"
+#include "frmmsg.h"
+#include "globals.h"
+#include "mdimainform.h"
+#include "msgbox.h"
+#include "pointer.h"
+#include "programfolder.h"
+#include "shutdown.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+
+namespace shell {
+
+namespace {
+
+QPointer<MDIMainForm> &mainSlot()
+{
+    static QPointer<MDIMainForm> window;
+    return window;
+}
+
+const QString kFirstStartMark = QStringLiteral("FirstStartDone");
+
+bool isDBToolError(int number)
+{
+    return number >= biz::DBToolErr::ekDBFileNotFound && number <= biz::DBToolErr::ekDBConnectFailed;
+}
+
+// The replica is a plain copy; the folder data_backup must be there already.
+void copyReplica(const QString &from, const QString &to)
+{
+    if (!QFileInfo(QFileInfo(to).absolutePath()).isDir())
+        throw db::AppError(db::RuntimeErr::PathNotFound, QStringLiteral("路径未找到"));
+    if (!QFileInfo(from).isFile())
+        throw db::AppError(db::RuntimeErr::FileNotFound, QStringLiteral("文件未找到"));
+    const QString temp = to + QStringLiteral(".tmp");
+    QFile::remove(temp);
+    if (!QFile::copy(from, temp))
+        throw db::AppError(75, QStringLiteral("路径/文件访问错误"));
+    QFile::remove(to);
+    if (!QFile::rename(temp, to)) {
+        QFile::remove(temp);
+        throw db::AppError(75, QStringLiteral("路径/文件访问错误"));
+    }
+}
+
+} // namespace
+
+MDIMainForm *mainWindow()
+{
+    return mainSlot();
+}
+
+bool ConnectDatabase()
+{
+    try {
+        auto &tool = biz::SharedDBTool();
+        tool = std::make_unique<biz::DBTool>();
+        tool->setConnectionString(db::ProgramFolder::file(QStringLiteral("data/data.mdb")));
+        tool->OpenConnection();
+        biz::deReport().Initialize();
+        return true;
+    } catch (const db::AppError &e) {
+        ui::setMousePointer(ui::MousePointer::Default);
+        ui::MsgBox(e.description(), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kTitleWarn);
+        ShutDown();
+        return false;
+    }
+}
+
+void PrepareFirstRun()
+{
+    frmMsg *busy = nullptr;
+    try {
+        auto &conn = biz::SharedConnection();
+        const bool firstStart =
+            conn.scalar(QStringLiteral("SELECT count(*) FROM db_property WHERE name=?"), {kFirstStartMark}).toInt() == 0;
+        if (firstStart) {
+            ui::setMousePointer(ui::MousePointer::Hourglass);
+            busy = new frmMsg;
+            busy->setAttribute(Qt::WA_DeleteOnClose);
+            busy->Load();
+            busy->setWindowTitle(QStringLiteral("你是第一次启动本程序，系统将进行一些初始化工作，请稍等......."));
+            busy->show();
+            // Recorded first, so that a preparation failing later is not repeated.
+            conn.Execute(QStringLiteral("INSERT INTO db_property(name, value) VALUES(?, 'T')"), {kFirstStartMark});
+            conn.Close();
+            biz::deReport().closeConnection();
+            biz::SharedDBTool()->MakeDBReplicable(db::ProgramFolder::path(), QStringLiteral("/data/data.mdb"));
+            copyReplica(db::ProgramFolder::file(QStringLiteral("data/data.mdb")),
+                        db::ProgramFolder::file(QStringLiteral("data_backup/data.mdb")));
+            ui::setMousePointer(ui::MousePointer::Default);
+            busy->setWindowTitle(QStringLiteral("初始化成功！ "));
+            busy->Unload();
+            busy->close();
+            busy = nullptr;
+        }
+        biz::deReport().openConnection();
+    } catch (const db::AppError &e) {
+        ui::setMousePointer(ui::MousePointer::Default);
+        if (busy) {
+            busy->Unload();
+            busy->close();
+        }
+        if (e.number() == db::RuntimeErr::GenericFailure || e.number() == db::RuntimeErr::FileNotFound) {
+            ui::MsgBox(QStringLiteral("程序使用的数据库初始化(创建复制)失败！原因:数据文件(") + db::ProgramFolder::path()
+                           + QStringLiteral("/data/data.mdb)丢失"),
+                       ui::MsgButtons::OkOnly, ui::MsgIcon::None, kProgramTitle);
+        } else if (e.number() != db::RuntimeErr::ObjectExists) {
+            ui::MsgBox(QStringLiteral("程序使用的数据库初始化失败！原因：错误号[%1]，%2").arg(e.number()).arg(e.description()),
+                       ui::MsgButtons::OkOnly, ui::MsgIcon::None, kProgramTitle);
+        }
+    }
+}
+
+void LoadCompany()
+{
+    auto company = std::make_shared<biz::Company>();
+    CurrentCompany() = company;
+    company->GetData();
+}
+
+StartResult StartUp()
+{
+    if (!ConnectDatabase())
+        return StartResult::Failed;
+    try {
+        PrepareFirstRun();
+        LoadCompany();
+        auto *main = new MDIMainForm;
+        main->setAttribute(Qt::WA_DeleteOnClose, false);
+        mainSlot() = main;
+        main->Load();
+        return CurrentOperator() ? StartResult::Working : StartResult::NoLogin;
+    } catch (const db::AppError &e) {
+        ui::setMousePointer(ui::MousePointer::Default);
+        if (isDBToolError(e.number()))
+            ui::MsgBox(e.description(), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kTitleWarn);
+        else
+            ui::MsgBox(QStringLiteral("[程序即将退出！%1] 原因：%2").arg(e.number()).arg(e.description()),
+                       ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kTitleTip);
+        ShutDown();
+        return StartResult::Failed;
+    }
+}
+
+} // namespace shell
+
+frmStart::frmStart(QWidget *owner)
+    : ui::Form(owner)
+{
+    setObjectName(QStringLiteral("frmStart"));
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setStartPosition(ui::StartPosition::CenterScreen);
+    setClientSize(4305, 2775);
+    m_picture = label(QStringLiteral("Picture1"), QString(), {0, 0, 4305, 2475});
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setText(QStringLiteral("Tessaline"));
+    m_picture->setFont(ui::songti(24, true));
+    Label1 = label(QStringLiteral("Label1"), QStringLiteral("正在启动....."), {0, 2475, 4305, 300});
+    Label1->setAlignment(Qt::AlignCenter);
+}
+
+void frmStart::formLoad()
+{
+    ui::setMousePointer(ui::MousePointer::Hourglass);
+    const QPixmap picture(db::ProgramFolder::file(QStringLiteral("icon/start.jpg")));
+    if (!picture.isNull())
+        m_picture->setPixmap(picture.scaled(m_picture->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+    show();
+    QCoreApplication::processEvents();
+    m_result = shell::StartUp();
+    Unload();
+    ui::setMousePointer(ui::MousePointer::Default);
+}
