@@ -33,6 +33,21 @@ protected:
     };
     // The select list of GetData, led by the key column.
     static QString columnsWith(const QString &keyColumn);
+    // The limits are the same for every kind; only the error numbers differ.
+    template <class E>
+    static Rules rulesFor()
+    {
+        return Rules{
+            {6, E::ekSuoOver, E::ekSuoEmpty, TextRule::Store::Upper},
+            {20, E::ekNameOver, E::ekNameEmpty},
+            {20, E::ekAddressOver},
+            {5, E::ekJuridicalPersonOver},
+            {5, E::ekLinkmanOver},
+            {20, E::ekTelOver},
+            {20, E::ekProduceLicenseCodeOver},
+            {20, E::ekPermitCodeOver},
+        };
+    }
 
     virtual const Rules &rules() const = 0;
     void readRow(const db::Recordset &rs) override;

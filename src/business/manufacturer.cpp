@@ -14,17 +14,7 @@ const Entity::Table &manufacturer::table() const
 
 const LicensedUnit::Rules &manufacturer::rules() const
 {
-    using E = ManufacturerErr;
-    static const Rules r{
-        {6, E::ekSuoOver, E::ekSuoEmpty, TextRule::Store::Upper},
-        {20, E::ekNameOver, E::ekNameEmpty},
-        {20, E::ekAddressOver},
-        {5, E::ekJuridicalPersonOver},
-        {5, E::ekLinkmanOver},
-        {20, E::ekTelOver},
-        {20, E::ekProduceLicenseCodeOver},
-        {20, E::ekPermitCodeOver},
-    };
+    static const Rules r = rulesFor<ManufacturerErr>();
     return r;
 }
 
