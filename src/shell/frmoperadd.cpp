@@ -55,9 +55,6 @@ frmOperAdd::frmOperAdd(frmOper *list)
         });
     }
     // Only an entry picked from the list counts as a chosen role; typing clears the choice.
-    // Leaving the box must not pick the entry that matches its text (the combo's own
-    // behaviour when editing finishes), or a role shown by the modify path would count.
-    QObject::disconnect(cbRole->lineEdit(), SIGNAL(editingFinished()), cbRole, nullptr);
     on(cbRole, qOverload<int>(&QComboBox::activated), [this] { m_roleChosen = cbRole->currentIndex() >= 0; });
     on(cbRole, &QComboBox::editTextChanged, [this](const QString &text) {
         if (cbRole->currentIndex() < 0 || text != cbRole->itemText(cbRole->currentIndex()))

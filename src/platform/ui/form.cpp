@@ -263,6 +263,10 @@ QComboBox *Form::comboBox(const QString &name, const Place &place, QWidget *cont
     auto *c = new QComboBox;
     c->setEditable(editable);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // Leaving an editable combo must not pick the entry that matches its text: only a pick
+    // from the list chooses an entry.
+    if (editable)
+        QObject::disconnect(c->lineEdit(), SIGNAL(editingFinished()), c, nullptr);
     return placed(c, name, place, container);
 }
 
