@@ -1,60 +1,29 @@
 #pragma once
 
-#include "entity.h"
+#include "tradingunit.h"
 
 namespace biz {
 
-// A unit the company deals with under a production licence: a maker or a supplier. Both hold
-// the same fields; each kind gives its table and its own error numbers.
-class LicensedUnit : public Entity {
+// A maker or a supplier: a trading unit that also holds a production licence number.
+class LicensedUnit : public TradingUnit {
 public:
-    const QString &Suo() const { return m_suo; }
-    void setSuo(const QString &value);
-    const QString &Name() const { return m_name; }
-    void setName(const QString &value);
-    const QString &Address() const { return m_address; }
-    void setAddress(const QString &value);
-    const QString &JuridicalPerson() const { return m_juridicalPerson; }
-    void setJuridicalPerson(const QString &value);
-    const QString &Linkman() const { return m_linkman; }
-    void setLinkman(const QString &value);
-    const QString &Tel() const { return m_tel; }
-    void setTel(const QString &value);
     const QString &ProduceLicenseCode() const { return m_produceLicenseCode; }
     void setProduceLicenseCode(const QString &value);
-    const QString &PermitCode() const { return m_permitCode; }
-    void setPermitCode(const QString &value);
-    const QString &Remark() const { return m_remark; }
-    void setRemark(const QString &value);
 
 protected:
-    struct Rules {
-        TextRule suo, name, address, juridicalPerson, linkman, tel, produceLicenseCode, permitCode;
-    };
     // The select list of GetData, led by the key column.
     static QString columnsWith(const QString &keyColumn);
-    // The limits are the same for every kind; only the error numbers differ.
     template <class E>
-    static Rules rulesFor()
+    static TextRule licenceRuleFor()
     {
-        return Rules{
-            {6, E::ekSuoOver, E::ekSuoEmpty, TextRule::Store::Upper},
-            {20, E::ekNameOver, E::ekNameEmpty},
-            {20, E::ekAddressOver},
-            {5, E::ekJuridicalPersonOver},
-            {5, E::ekLinkmanOver},
-            {20, E::ekTelOver},
-            {20, E::ekProduceLicenseCodeOver},
-            {20, E::ekPermitCodeOver},
-        };
+        return {20, E::ekProduceLicenseCodeOver};
     }
-
-    virtual const Rules &rules() const = 0;
+    virtual const TextRule &licenceRule() const = 0;
     void readRow(const db::Recordset &rs) override;
     void writeRow(db::Recordset &rs) override;
 
 private:
-    QString m_suo, m_name, m_address, m_juridicalPerson, m_linkman, m_tel, m_produceLicenseCode, m_permitCode, m_remark;
+    QString m_produceLicenseCode;
 };
 
 } // namespace biz

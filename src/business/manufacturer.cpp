@@ -18,6 +18,12 @@ const LicensedUnit::Rules &manufacturer::rules() const
     return r;
 }
 
+const TextRule &manufacturer::licenceRule() const
+{
+    static const TextRule r = licenceRuleFor<ManufacturerErr>();
+    return r;
+}
+
 // Its quick-code query declares a wider parameter than the others; the codes are still at most 6.
 Manufacturers::Manufacturers()
     : SuoCollection({QStringLiteral("All"), QStringLiteral("Qry_ManuBySuo")}, OnRequest::AsIs,

@@ -18,6 +18,12 @@ const LicensedUnit::Rules &Supplier::rules() const
     return r;
 }
 
+const TextRule &Supplier::licenceRule() const
+{
+    static const TextRule r = licenceRuleFor<SupplierErr>();
+    return r;
+}
+
 Suppliers::Suppliers()
     : SuoCollection({QStringLiteral("All"), QStringLiteral("Qry_SupBySuo")}, OnRequest::AsIs,
                     {QStringLiteral("Qry_SupAll"), QStringLiteral("Qry_SupBySuo"), QStringLiteral("supplierID"), 6})

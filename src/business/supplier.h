@@ -10,6 +10,7 @@ class Supplier : public LicensedUnit {
 protected:
     const Table &table() const override;
     const Rules &rules() const override;
+    const TextRule &licenceRule() const override;
 };
 
 class Suppliers : public SuoCollection<Supplier> {
