@@ -8,12 +8,9 @@
 
 namespace biz {
 
-DataEnvironment::DataEnvironment() : m_conn(new db::Connection) {}
+DataEnvironment::DataEnvironment() : m_conn(std::make_unique<db::Connection>()) {}
 
-DataEnvironment::~DataEnvironment()
-{
-    delete m_conn;
-}
+DataEnvironment::~DataEnvironment() = default;
 
 void DataEnvironment::Initialize()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 namespace db { class Connection; }
 
@@ -21,7 +22,7 @@ public:
     const QString &connectionString() const { return m_connectionString; }
 
 private:
-    db::Connection *m_conn;
+    std::unique_ptr<db::Connection> m_conn;
     QString m_connectionString;
 };
 

@@ -17,7 +17,7 @@ void FundState::readRow(const db::Recordset &rs)
 }
 
 FundStates::FundStates()
-    : QueryCollection({QStringLiteral("FundStatesOrder"), QStringLiteral("FundStateEnterOrder")}, OnRequest::AsIs)
+    : EntityCollection({QStringLiteral("FundStatesOrder"), QStringLiteral("FundStateEnterOrder")}, OnRequest::AsIs)
 {
 }
 

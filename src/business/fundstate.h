@@ -21,28 +21,18 @@ private:
 
 // The state lists of the query windows. It keeps no items: only the result set of its last
 // query, served through its two data members.
-class FundStates : public QueryCollection {
+class FundStates : public EntityCollection<FundState> {
 public:
-    using Ptr = std::shared_ptr<FundState>;
-
     FundStates();
 
+    // Takes nothing: the list stays empty.
     void Add(bool /*IsGetData*/, const QString & /*StateDes*/, qint16 /*ID*/, const QString & /*sKey*/ = {}) {}
-    Ptr Item(int position) const { return m_items.Item(position); }
-    Ptr Item(const QString &key) const { return m_items.Item(key); }
-    int Count() const { return m_items.Count(); }
-    void Remove(int position) { m_items.Remove(position); }
-    void Remove(const QString &key) { m_items.Remove(key); }
-    auto begin() const { return m_items.begin(); }
-    auto end() const { return m_items.end(); }
 
     void GetFundStatesOrder();
     void GetFundStatesEnterRecord();
 
 private:
     using QueryCollection::Recordset;
-
-    ItemList<FundState> m_items;
 };
 
 } // namespace biz
