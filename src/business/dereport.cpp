@@ -43,6 +43,11 @@ db::Connection &DataEnvironment::deCon()
     return *m_conn;
 }
 
+bool DataEnvironment::isOpen() const
+{
+    return m_conn->isOpen();
+}
+
 DataEnvironment &deReport()
 {
     static DataEnvironment env;

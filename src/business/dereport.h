@@ -19,6 +19,7 @@ public:
     void openConnection();
     void closeConnection();
     db::Connection &deCon();
+    bool isOpen() const;
     const QString &connectionString() const { return m_connectionString; }
 
 private:

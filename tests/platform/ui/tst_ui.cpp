@@ -1,5 +1,4 @@
 #include "apperror.h"
-#include "connection.h"
 #include "datagrid.h"
 #include "datasource.h"
 #include "form.h"
@@ -9,6 +8,7 @@
 #include "msgbox.h"
 #include "pointer.h"
 #include "recordset.h"
+#include "testfolder.h"
 #include "uitest.h"
 
 #include <QCheckBox>
@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sqlite3.h>
 #include <stdexcept>
 
 #include "asserts.h"
@@ -94,27 +93,20 @@ class TstUi : public QObject {
     Q_OBJECT
 private:
     uitest::Environment m_env;
-    QTemporaryDir m_dir;
-    db::Connection m_conn;
+    TestFolder m_folder;
 
     db::RecordsetPtr openRows()
     {
-        return db::Recordset::open(m_conn, QStringLiteral("SELECT id, name, amount, d FROM t ORDER BY id"));
+        return testdb::query(QStringLiteral("SELECT id, name, amount, d FROM t ORDER BY id"));
     }
 
 private slots:
     void initTestCase()
     {
-        const QString path = m_dir.filePath(QStringLiteral("t.db"));
-        sqlite3 *h = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &h);
-        sqlite3_close(h);
-        m_conn.Open(path);
-        m_conn.ExecuteScript(QStringLiteral(
-            "CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT, amount MONEY, d DATETIME);"
-            "INSERT INTO t VALUES(1, '甲', 12.5, '2024-03-05 00:00:00');"
-            "INSERT INTO t VALUES(2, '乙', 3, '1899-12-30 00:00:00');"
-            "INSERT INTO t VALUES(3, '丙', 0.0001, '2024-03-05 10:20:30');"));
+        m_folder.connect();
+        testdb::execute(QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT, amount MONEY, d DATETIME)"));
+        testdb::execute(QStringLiteral("INSERT INTO t VALUES(1, '甲', 12.5, '2024-03-05 00:00:00'),"
+                                       " (2, '乙', 3, '1899-12-30 00:00:00'), (3, '丙', 0.0001, '2024-03-05 10:20:30')"));
     }
     void cleanup() { ui::setMousePointer(ui::MousePointer::Default); }
 
