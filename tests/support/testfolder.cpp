@@ -13,7 +13,7 @@ void resetSharedConnection()
         biz::SharedConnectionSlot()->Close();
     biz::SharedConnectionSlot().reset();
     biz::SharedDBTool().reset();
-    biz::deReport().closeConnection();
+    biz::deReport().ShutDown();
 }
 
 TestFolder::TestFolder()
@@ -40,6 +40,11 @@ namespace testdb {
 int execute(const QString &sql, const QVariantList &values)
 {
     return biz::SharedConnection().Execute(sql, values);
+}
+
+void executeScript(const QString &sql)
+{
+    biz::SharedConnection().ExecuteScript(sql);
 }
 
 QVariant scalar(const QString &sql, const QVariantList &values)

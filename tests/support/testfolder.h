@@ -31,6 +31,7 @@ void resetSharedConnection();
 // SQL on the shared connection, for tests that see no engine (the windows' tests).
 namespace testdb {
 int execute(const QString &sql, const QVariantList &values = {});
+void executeScript(const QString &sql);
 QVariant scalar(const QString &sql, const QVariantList &values = {});
 db::RecordsetPtr query(const QString &sql, const QVariantList &values = {});
 bool sharedConnectionOpen();

@@ -6,6 +6,7 @@
 namespace db {
 
 enum class DataType { Date = 7, Integer = 3, Currency = 6, Text = 201 };
+enum class CommandType { Text = 1, StoredProc = 4 };
 
 // A typed positional parameter of a command; name and size are kept as given, binding is by
 // position.

@@ -11,8 +11,6 @@ namespace db {
 
 class Connection;
 
-enum class CommandType { Text = 1, StoredProc = 4 };
-
 // SQL text, or the name of a saved query, with positional parameters.
 class Command {
 public:
