@@ -29,6 +29,7 @@ class QRadioButton;
 
 namespace ui {
 
+class Chart;
 class DataGrid;
 class Line;
 
@@ -87,6 +88,7 @@ public:
     QFrame *pictureBox(const QString &name, const Place &place, QWidget *container = nullptr, bool border = true);
     QDateEdit *datePicker(const QString &name, const Place &place, QWidget *container = nullptr);
     DataGrid *dataGrid(const QString &name, const Place &place, QWidget *container = nullptr);
+    Chart *chart(const QString &name, const Place &place, QWidget *container = nullptr);
     Line *line(const QString &name, double x1, double y1, double x2, double y2, QWidget *container = nullptr);
     // A menu of the menu bar and its items; an item captioned "-" is a separator.
     QMenu *menu(const QString &name, const QString &caption);
