@@ -1,10 +1,9 @@
 #include "charthelpers.h"
 
 #include "errenum.h"
+#include "format.h"
 #include "recordset.h"
 
-#include <cmath>
-#include <cstdlib>
 
 namespace shell {
 
@@ -118,16 +117,7 @@ std::optional<QString> SharePercent(db::Currency part, db::Currency total)
 {
     if (total.isZero())
         return std::nullopt;
-    // Hundredths of a per cent, rounded half away from zero.
-    const long long hundredths = std::llround(part.toDouble() / total.toDouble() * 10000.0);
-    const long long whole = std::llabs(hundredths) / 100, fraction = std::llabs(hundredths) % 100;
-    QString text = hundredths < 0 ? QStringLiteral("-") : QString();
-    if (whole != 0)
-        text += QString::number(whole);
-    text += QLatin1Char('.');
-    if (fraction != 0)
-        text += fraction % 10 == 0 ? QString::number(fraction / 10) : QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
-    return text;
+    return ui::Format(part.toDouble() / total.toDouble() * 100, QStringLiteral("##.##"));
 }
 
 } // namespace shell

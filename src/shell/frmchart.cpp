@@ -125,6 +125,6 @@ void frmChart::cmdPrint_Click()
 {
     QGuiApplication::clipboard()->clear();
     chart1->EditCopy();
-    std::unique_ptr<QPrinter> printer = ui::defaultPrinter();
+    std::unique_ptr<QPrinter> printer = report::defaultPrinter();
     chart1->Print(*printer, {200, 100});
 }

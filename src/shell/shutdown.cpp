@@ -14,7 +14,7 @@ void ShutDown()
         biz::SharedDBTool()->CloseDBConnection();
         biz::SharedDBTool().reset();
     }
-    biz::deReport().closeConnection();
+    biz::deReport().ShutDown();
     CurrentOperator().reset();
     CurrentCompany().reset();
     UnloadAllForms();

@@ -347,7 +347,7 @@ void tst_charts::printsPictureAndData()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("chart.pdf"));
-    ui::setDefaultPrinter([file] {
+    report::setDefaultPrinter([file] {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(file);
@@ -360,7 +360,7 @@ void tst_charts::printsPictureAndData()
     f.chart1->setChartType(ui::Chart::Pie2d);
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
     QTest::mouseClick(f.cmdPrint, Qt::LeftButton);
-    ui::setDefaultPrinter({});
+    report::setDefaultPrinter({});
 
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(copied->text(), QStringLiteral("\t注射器\t留置针\n\t100\t50"));
@@ -372,14 +372,14 @@ void tst_charts::printsPictureAndData()
 
 void tst_charts::printWithoutPrinter()
 {
-    ui::setDefaultPrinter([] { return std::unique_ptr<QPrinter>(); });
+    report::setDefaultPrinter([] { return std::unique_ptr<QPrinter>(); });
     uitest::ScriptedMessages boxes;
     boxes.expect(QStringLiteral("[482] 打印机错误：没有可用的打印机"));
     frmChart f;
     f.Load();
     f.SetChartData(QList<Currency>{money("1")}, money("1"), {QStringLiteral("甲")});
     QTest::mouseClick(f.cmdPrint, Qt::LeftButton);
-    ui::setDefaultPrinter({});
+    report::setDefaultPrinter({});
     QCOMPARE(boxes.pending(), 0);
     QCOMPARE(boxes.last().title, QStringLiteral("系统警告"));
     QCOMPARE(boxes.last().icon, ui::MsgIcon::Critical);

@@ -12,7 +12,7 @@ void resetSharedConnection()
         biz::SharedConnectionSlot()->Close();
     biz::SharedConnectionSlot().reset();
     biz::SharedDBTool().reset();
-    biz::deReport().closeConnection();
+    biz::deReport().ShutDown();
 }
 
 TestFolder::TestFolder()
