@@ -4,10 +4,9 @@
 #include "globals.h"
 #include "msgbox.h"
 #include "operator.h"
+#include "picture.h"
 #include "pointer.h"
-#include "programfolder.h"
 
-#include <QFile>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,10 +16,11 @@ frmChangePsw::frmChangePsw(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmChangePsw"));
     setWindowTitle(QStringLiteral("修改密码"));
+    setBorderStyle(ui::BorderStyle::FixedDialog);
     setWindowButtons(false, false, true);
+    setMovable(false);
     setStartPosition(ui::StartPosition::CenterOwner);
     setClientSize(4170, 2220);
-    setFixedSize(size());
     label(QStringLiteral("Label1"), QStringLiteral("新  密  码"), {480, 360, 975, 255});
     txtFir = textBox(QStringLiteral("txtFir"), {1440, 240, 1935, 375}, nullptr, 8);
     txtFir->setEchoMode(QLineEdit::Password);
@@ -39,9 +39,7 @@ frmChangePsw::frmChangePsw(QWidget *owner)
 void frmChangePsw::formLoad()
 {
     ui::setMousePointer(ui::MousePointer::Hourglass);
-    const QString icon = db::ProgramFolder::file(QStringLiteral("icon/psw.ico"));
-    if (QFile::exists(icon))
-        setWindowIcon(QIcon(icon));
+    ui::passOverMissingFile([this] { setWindowIcon(QIcon(ui::LoadPicture(QStringLiteral("icon/psw.ico")))); });
     ui::setMousePointer(ui::MousePointer::Default);
 }
 
@@ -67,7 +65,6 @@ void frmChangePsw::cmdSave_Click()
         op->Save();
         ui::setMousePointer(ui::MousePointer::Default);
     } catch (const db::AppError &e) {
-        ui::setMousePointer(ui::MousePointer::Default);
-        ui::MsgBox(e.display(), ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kTitleTip);
+        ui::ShowError(e, ui::kNoteNumbered);
     }
 }

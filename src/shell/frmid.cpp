@@ -20,12 +20,10 @@ frmID::frmID(QWidget *owner)
 
     // Locked: the number can be selected and copied, not changed.
     Text1 = textBox(QStringLiteral("Text1"), {2640, 360, 2775, 495});
-    Text1->setReadOnly(true);
+    ui::setLocked(Text1);
     Text1->setFont(ui::songti(21.75, true));
-    QPalette p = Text1->palette();
-    p.setColor(QPalette::Text, Qt::red);
-    p.setColor(QPalette::Base, p.color(QPalette::HighlightedText));
-    Text1->setPalette(p);
+    ui::setForeColor(Text1, Qt::red);
+    ui::setBackColor(Text1, ui::vbColor(ui::SysColor::TitleBarText));
 
     cmdOk = button(QStringLiteral("cmdOk"), QStringLiteral("确定"), {2040, 1080, 1935, 375});
     setDefaultButton(cmdOk);

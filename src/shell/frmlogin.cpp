@@ -10,9 +10,7 @@
 
 #include "dbvalues.h"
 
-#include <QApplication>
 #include <QDateTime>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -26,19 +24,18 @@ frmLogin::frmLogin(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("欢迎登录系统"));
+    setBorderStyle(ui::BorderStyle::FixedDialog);
     setWindowButtons(false, false, true);
     setStartPosition(ui::StartPosition::CenterScreen);
     setClientSize(5850, 3480);
-    QGroupBox *frame1 = frame(QStringLiteral("Frame1"), QString(), {240, 120, 5415, 2535});
+    ui::Frame *frame1 = frame(QStringLiteral("Frame1"), QString(), {240, 120, 5415, 2535});
     label(QStringLiteral("Label1"), QStringLiteral("用户代码(&C)："), {360, 480, 1455, 255}, frame1);
     txtCode = textBox(QStringLiteral("txtCode"), {1680, 360, 3135, 375}, frame1);
     txtCode->setFont(ui::songti(10.5));
-    QPalette red = txtCode->palette();
-    red.setColor(QPalette::Text, Qt::red);
-    txtCode->setPalette(red);
+    ui::setForeColor(txtCode, Qt::red);
     label(QStringLiteral("lblLabels(0)"), QStringLiteral("用户名称(&U):"), {360, 1200, 1320, 270}, frame1);
     txtUserName = textBox(QStringLiteral("txtUserName"), {1680, 1080, 3165, 345}, frame1);
-    txtUserName->setReadOnly(true);
+    ui::setLocked(txtUserName);
     txtUserName->setFont(ui::songti(10.5));
     label(QStringLiteral("lblLabels(1)"), QStringLiteral("密    码(&P):"), {360, 1920, 1440, 270}, frame1);
     txtPassword = textBox(QStringLiteral("txtPassword"), {1695, 1800, 3120, 375}, frame1);
@@ -63,9 +60,12 @@ frmLogin::frmLogin(QWidget *owner)
     });
     onClick(cmdOK, [this] { cmdOK_Click(); });
     onClick(cmdCancel, [this] { Unload(); });
-    // Leaving a code box that holds a code loads that operator, as Enter does.
-    on(qApp, &QApplication::focusChanged, [this](QWidget *old, QWidget *now) {
-        if (old == txtCode && now != txtCode && isVisible() && !db::trimBlanks(txtCode->text()).isEmpty())
+    // Leaving a code box that holds a code loads that operator, as Enter does; the operator
+    // already loaded for that code is not loaded again.
+    onLostFocus(txtCode, [this] {
+        const QString code = db::trimBlanks(txtCode->text());
+        const auto candidate = CurrentOperator();
+        if (!code.isEmpty() && !(candidate && candidate->ID().compare(code, Qt::CaseInsensitive) == 0))
             loadCandidate();
     });
 }
@@ -95,8 +95,7 @@ void frmLogin::loadCandidate()
     } catch (const db::AppError &e) {
         CurrentOperator().reset();
         if (e.number() == biz::OperatorErr::ekOperatorNotFound) {
-            ui::setMousePointer(ui::MousePointer::Default);
-            ui::MsgBox(e.description(), ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kTitleTip);
+            ui::ShowError(e, ui::kNote);
             txtUserName->clear();
             txtCode->clear();
             txtCode->setFocus();
@@ -122,8 +121,7 @@ void frmLogin::cmdOK_Click()
         }
     }
     if (!accepted) {
-        ui::MsgBox(QStringLiteral("请输入正确的用户代码和密码"), ui::MsgButtons::OkOnly, ui::MsgIcon::Information,
-                   ui::kTitleTip);
+        ui::MsgInfo(QStringLiteral("请输入正确的用户代码和密码"));
         txtPassword->clear();
         CurrentOperator().reset();
         loadCandidate();

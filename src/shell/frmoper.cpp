@@ -9,7 +9,6 @@
 #include "role.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,10 +21,8 @@ frmOper::frmOper(QWidget *owner)
     setClientSize(5685, 5370);
     QFrame *picture1 = pictureBox(QStringLiteral("Picture1"), {360, 240, 4935, 3975});
     dgOpers = dataGrid(QStringLiteral("dgOpers"), {0, 0, 4935, 3855}, picture1);
-    QGroupBox *frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("操作"), {240, 4440, 3615, 735});
-    QPalette highlight = frame1->palette();
-    highlight.setColor(QPalette::WindowText, highlight.color(QPalette::Highlight));
-    frame1->setPalette(highlight);
+    ui::Frame *frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("操作"), {240, 4440, 3615, 735});
+    ui::setForeColor(frame1, ui::vbColor(ui::SysColor::Highlight));
     cmdAdd = button(QStringLiteral("cmdAdd"), QStringLiteral("添加(&A)"), {240, 240, 1575, 375}, frame1);
     cmdModify = button(QStringLiteral("cmdModify"), QStringLiteral("修改(&M)"), {1920, 240, 1575, 375}, frame1);
     cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("返回(&E)"), {3960, 4680, 1575, 375});
@@ -44,19 +41,14 @@ frmOper::~frmOper() = default;
 
 void frmOper::formLoad()
 {
+    // A failure shows under "系统提示" and ends the loading there (the form's load guard).
     ui::setMousePointer(ui::MousePointer::Hourglass);
-    try {
-        COpers = std::make_shared<biz::Operators>();
-        COpers->GetAll();
-        dgOpers->bind(COpers.get(), QStringLiteral("All"));
-        ControlRatios.ReDim(ControlCount());
-        ui::RecordLayout(*this, ControlRatios);
-        ResizeOpersGrid();
-    } catch (const db::AppError &e) {
-        ui::setMousePointer(ui::MousePointer::Default);
-        if (e.number() != db::RuntimeErr::FileNotFound && e.number() != db::RuntimeErr::PathNotFound)
-            ui::MsgBox(e.display(), ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kTitleTip);
-    }
+    COpers = std::make_shared<biz::Operators>();
+    COpers->GetAll();
+    dgOpers->bind(COpers.get(), QStringLiteral("All"));
+    ControlRatios.ReDim(ControlCount());
+    ui::RecordLayout(*this, ControlRatios);
+    ResizeOpersGrid();
     ui::setMousePointer(ui::MousePointer::Default);
 }
 
@@ -93,7 +85,7 @@ void frmOper::cmdRefsh_Click()
         dgOpers->bind(COpers.get(), QStringLiteral("All"));
         ResizeOpersGrid();
     } catch (const db::AppError &e) {
-        ui::MsgBox(e.description(), ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kTitleTip);
+        ui::ShowError(e, ui::kNote);
     }
 }
 
@@ -118,7 +110,7 @@ void frmOper::cmdModify_Click()
     edit.txtID->setText(edit.COper->ID());
     edit.txtName->setText(edit.COper->Name());
     // The stored password is never shown: the box stays empty.
-    edit.cbRole->setEditText(edit.COper->role()->RoleDes());
+    ui::setTextOf(edit.cbRole, edit.COper->role()->RoleDes());
     ui::showModal(edit, this);
     edit.Unload();
 }

@@ -9,7 +9,6 @@
 #include "role.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,7 +19,7 @@ frmOperAdd::frmOperAdd(frmOper *list)
     setWindowTitle(QStringLiteral("Form1"));
     setStartPosition(ui::StartPosition::CenterOwner);
     setClientSize(4815, 3840);
-    QGroupBox *frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("操作员信息"), {240, 120, 4335, 3015});
+    ui::Frame *frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("操作员信息"), {240, 120, 4335, 3015});
     label(QStringLiteral("Label1"), QStringLiteral("操作员代码"), {360, 600, 975, 375}, frame1);
     txtID = textBox(QStringLiteral("txtID"), {1440, 480, 1695, 375}, frame1);
     label(QStringLiteral("Label2(0)"), QStringLiteral("姓      名"), {360, 1200, 975, 375}, frame1);
@@ -32,9 +31,7 @@ frmOperAdd::frmOperAdd(frmOper *list)
     cbRole = comboBox(QStringLiteral("cbRole"), {1440, 2280, 1695, 330}, frame1, true);
     for (QWidget *w : {static_cast<QWidget *>(txtID), static_cast<QWidget *>(txtName), static_cast<QWidget *>(txtPsw),
                        static_cast<QWidget *>(cbRole)}) {
-        QPalette white = w->palette();
-        white.setColor(QPalette::Base, Qt::white);
-        w->setPalette(white);
+        ui::setBackColor(w, Qt::white);
         w->setFont(ui::songti(10.5));
     }
     cmdYes = button(QStringLiteral("cmdYes"), QStringLiteral("确认(&Y)"), {1200, 3360, 1575, 375});
@@ -54,12 +51,6 @@ frmOperAdd::frmOperAdd(frmOper *list)
             }
         });
     }
-    // Only an entry picked from the list counts as a chosen role; typing clears the choice.
-    on(cbRole, qOverload<int>(&QComboBox::activated), [this] { m_roleChosen = cbRole->currentIndex() >= 0; });
-    on(cbRole, &QComboBox::editTextChanged, [this](const QString &text) {
-        if (cbRole->currentIndex() < 0 || text != cbRole->itemText(cbRole->currentIndex()))
-            m_roleChosen = false;
-    });
     onClick(cmdYes, [this] { cmdYes_Click(); });
     onClick(cmdExit, [this] { Unload(); });
 }
@@ -68,22 +59,14 @@ void frmOperAdd::formLoad()
 {
     ui::setMousePointer(ui::MousePointer::Hourglass);
     setWindowTitle(FormTile);
-    try {
-        ControlRatios.ReDim(ControlCount());
-        ui::RecordLayout(*this, ControlRatios);
-        biz::role r;
-        for (int id : {1, 2}) {
-            r.GetData(id);
-            cbRole->addItem(r.RoleDes(), id);
-        }
-        cbRole->setCurrentIndex(-1);
-        cbRole->setEditText(QString());
-        m_roleChosen = false;
-    } catch (const db::AppError &e) {
-        ui::setMousePointer(ui::MousePointer::Default);
-        if (e.number() != db::RuntimeErr::FileNotFound && e.number() != db::RuntimeErr::PathNotFound)
-            ui::MsgBox(e.display(), ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kTitleTip);
+    ControlRatios.ReDim(ControlCount());
+    ui::RecordLayout(*this, ControlRatios);
+    biz::role r;
+    for (int id : {1, 2}) {
+        r.GetData(id);
+        cbRole->addItem(r.RoleDes(), id);
     }
+    ui::setTextOf(cbRole, QString());
     ui::setMousePointer(ui::MousePointer::Default);
 }
 
@@ -118,9 +101,8 @@ void frmOperAdd::cmdYes_Click()
         }
         if (!keepPassword)
             op->setPassword(txtPsw->text());
-        if (!m_roleChosen || cbRole->currentIndex() < 0) {
-            ui::MsgBox(QStringLiteral("请你重新点击并选择一下操作员级别"), ui::MsgButtons::OkOnly, ui::MsgIcon::Information,
-                       ui::kTitleTip);
+        if (ui::ListIndex(cbRole) < 0) {
+            ui::MsgInfo(QStringLiteral("请你重新点击并选择一下操作员级别"));
             cbRole->setFocus();
             return;
         }
@@ -129,26 +111,13 @@ void frmOperAdd::cmdYes_Click()
         op->setRole(r);
         op->Save();
     } catch (const db::AppError &e) {
-        switch (e.number()) {
-        case biz::OperatorErr::ekNameEmpty:
-            ui::MsgInfo(e.description());
-            txtName->setFocus();
-            break;
-        case biz::OperatorErr::ekNameOver:
-            ui::MsgInfo(e.description());
-            break;
-        case biz::OperatorErr::ekPasswordEmpty:
-        case biz::OperatorErr::ekPasswordOver:
-            ui::MsgInfo(e.description());
-            txtPsw->setFocus();
-            break;
-        case biz::AppErr::SaveErr:
-            ui::MsgError(e.description());
-            break;
-        default:
-            ui::MsgError(e.display());
-            break;
-        }
+        ui::ReportError(e, {
+                               {biz::OperatorErr::ekNameEmpty, txtName},
+                               {biz::OperatorErr::ekNameOver},
+                               {biz::OperatorErr::ekPasswordEmpty, txtPsw},
+                               {biz::OperatorErr::ekPasswordOver, txtPsw},
+                               {biz::AppErr::SaveErr, nullptr, ui::kFailure},
+                           });
         return;
     }
     if (isAdd)
@@ -157,8 +126,6 @@ void frmOperAdd::cmdYes_Click()
     txtID->clear();
     txtName->clear();
     txtPsw->clear();
-    cbRole->setCurrentIndex(-1);
-    cbRole->setEditText(QString());
-    m_roleChosen = false;
+    ui::setTextOf(cbRole, QString());
     txtID->setFocus();
 }

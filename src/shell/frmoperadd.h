@@ -41,5 +41,4 @@ private:
 
     frmOper *m_list;
     ui::ControlRatios ControlRatios;
-    bool m_roleChosen = false;
 };

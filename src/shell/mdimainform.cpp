@@ -9,6 +9,7 @@
 #include "frmmsg.h"
 #include "frmoper.h"
 #include "globals.h"
+#include "imagelist.h"
 #include "line.h"
 #include "modal.h"
 #include "msgbox.h"
@@ -18,8 +19,6 @@
 #include "windowregistry.h"
 
 #include <QAction>
-#include <QFile>
-#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMenu>
@@ -78,13 +77,10 @@ MDIMainForm::MDIMainForm(QWidget *owner)
     setObjectName(QStringLiteral("MDIMainForm"));
     setWindowTitle(QStringLiteral("Tessaline"));
     setStartPosition(ui::StartPosition::CenterScreen);
+    setStartMaximized(true);
     setWindowButtons(true, true, true);
     setClientSize(15240, 10830);
-    setAutoFillBackground(true);
-    QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Dark));
-    client()->setPalette(pal);
-    client()->setAutoFillBackground(true);
+    ui::setBackColor(client(), ui::vbColor(ui::SysColor::ApplicationWorkspace));
     buildToolBar();
     buildBackground();
     buildMenus();
@@ -125,9 +121,7 @@ void MDIMainForm::buildBackground()
     QLabel *title = label(QStringLiteral("Label1"), QStringLiteral("line"), {0, 4080, 15135, 1095}, picture1);
     title->setAlignment(Qt::AlignCenter);
     title->setFont(ui::songti(42));
-    QPalette red = title->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    title->setPalette(red);
+    ui::setForeColor(title, Qt::red);
     QFrame *picture2 = pictureBox(QStringLiteral("Picture2"), {5040, 3960, 5175, 135}, picture1, false);
     line(QStringLiteral("Line1"), 0, 0, 5040, 0, picture2);
     m_lblName = label(QStringLiteral("lblName"), QString(), {6480, 9000, 8535, 255}, picture1);
@@ -237,22 +231,16 @@ void MDIMainForm::formLoad()
     ControlRatios.ReDim(ControlCount());
     ui::RecordLayout(*this, ControlRatios);
     // Missing icon files are passed over: the buttons then show their captions only.
-    QHash<QString, QIcon> mdiImg;
-    for (const char *name : {"ProEnter", "OrderRecord", "Pay", "Exit"}) {
-        const QString path = db::ProgramFolder::file(QStringLiteral("icon/%1.ico").arg(QString::fromUtf8(name)));
-        if (QFile::exists(path)) {
-            const QIcon icon(path);
-            if (!icon.isNull())
-                mdiImg.insert(QString::fromUtf8(name), icon);
-        }
-    }
+    ui::ImageList mdiImg;
+    for (const char *name : {"ProEnter", "OrderRecord", "Pay", "Exit"})
+        mdiImg.Add(QString::fromUtf8(name), QStringLiteral("icon/%1.ico").arg(QString::fromUtf8(name)));
     for (const ToolButton &b : kToolButtons)
         if (QAction *a = m_toolBar->findChild<QAction *>(QString::fromUtf8(b.key)))
-            a->setIcon(mdiImg.value(QString::fromUtf8(b.image)));
+            a->setIcon(mdiImg.icon(QString::fromUtf8(b.image)));
     m_panels[0]->setFixedWidth(ui::toPixels(5000));
     m_panels[1]->setFixedWidth(ui::toPixels(2000));
     m_lblName->setText(shell::CurrentCompany() ? shell::CurrentCompany()->Name() : QString());
-    showMaximized();
+    show();
     ui::setMousePointer(ui::MousePointer::Default);
 
     frmLogin login(this);
@@ -269,9 +257,6 @@ void MDIMainForm::formResize()
 
 void MDIMainForm::formUnload()
 {
-    for (const QPointer<ui::Form> &w : std::as_const(m_modeless))
-        if (w)
-            w->deleteLater();
     shell::ShutDown();
     if (programEnd())
         programEnd()();
@@ -324,12 +309,9 @@ void MDIMainForm::openWindow(const QString &windowName)
     if (!entry)
         return;
     if (entry->mode == shell::OpenMode::Modeless) {
-        QPointer<ui::Form> &open = m_modeless[windowName];
-        if (!open || !open->isLoaded()) {
-            if (open)
-                open->deleteLater();
-            open = entry->create(nullptr);
-        }
+        std::unique_ptr<ui::Form> &open = m_modeless[windowName];
+        if (!open || !open->isLoaded())
+            open.reset(entry->create(nullptr));
         ui::showModeless(*open);
         return;
     }

@@ -4,7 +4,9 @@
 #include "layout.h"
 
 #include <QHash>
-#include <QPointer>
+
+#include <map>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -54,5 +56,5 @@ private:
     QLabel *m_lblName = nullptr;
     QHash<QString, QAction *> m_items;            // item name -> action
     QHash<QString, QString> m_itemWindow;         // item name -> window it opens
-    QHash<QString, QPointer<ui::Form>> m_modeless; // open modeless windows by name
+    std::map<QString, std::unique_ptr<ui::Form>> m_modeless; // modeless windows by name
 };

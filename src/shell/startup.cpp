@@ -9,6 +9,7 @@
 #include "globals.h"
 #include "mdimainform.h"
 #include "msgbox.h"
+#include "picture.h"
 #include "pointer.h"
 #include "programfolder.h"
 #include "shutdown.h"
@@ -19,15 +20,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
 
 namespace shell {
 
 namespace {
 
-QPointer<MDIMainForm> &mainSlot()
+std::unique_ptr<MDIMainForm> &mainSlot()
 {
-    static QPointer<MDIMainForm> window;
+    static std::unique_ptr<MDIMainForm> window;
     return window;
 }
 
@@ -60,7 +60,12 @@ void copyReplica(const QString &from, const QString &to)
 
 MDIMainForm *mainWindow()
 {
-    return mainSlot();
+    return mainSlot().get();
+}
+
+void ReleaseMainWindow()
+{
+    mainSlot().reset();
 }
 
 bool ConnectDatabase()
@@ -134,16 +139,22 @@ void LoadCompany()
 
 StartResult StartUp()
 {
+    ReleaseMainWindow(); // the window of an earlier run, unloaded by its shutdown
     if (!ConnectDatabase())
         return StartResult::Failed;
     try {
         PrepareFirstRun();
         LoadCompany();
-        auto *main = new MDIMainForm;
-        main->setAttribute(Qt::WA_DeleteOnClose, false);
-        mainSlot() = main;
-        main->Load();
-        return CurrentOperator() ? StartResult::Working : StartResult::NoLogin;
+        // The main window lives until the program ends (or until nobody logs in), and goes
+        // while the application still stands.
+        static const bool released = (qAddPostRoutine(ReleaseMainWindow), true);
+        Q_UNUSED(released)
+        mainSlot() = std::make_unique<MDIMainForm>();
+        mainSlot()->Load();
+        if (CurrentOperator())
+            return StartResult::Working;
+        ReleaseMainWindow(); // it has unloaded itself; nothing of it runs any more
+        return StartResult::NoLogin;
     } catch (const db::AppError &e) {
         ui::setMousePointer(ui::MousePointer::Default);
         if (isDBToolError(e.number()))
@@ -152,6 +163,7 @@ StartResult StartUp()
             ui::MsgBox(QStringLiteral("[程序即将退出！%1] 原因：%2").arg(e.number()).arg(e.description()),
                        ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kTitleTip);
         ShutDown();
+        ReleaseMainWindow();
         return StartResult::Failed;
     }
 }
@@ -176,9 +188,10 @@ frmStart::frmStart(QWidget *owner)
 void frmStart::formLoad()
 {
     ui::setMousePointer(ui::MousePointer::Hourglass);
-    const QPixmap picture(db::ProgramFolder::file(QStringLiteral("icon/start.jpg")));
-    if (!picture.isNull())
-        m_picture->setPixmap(picture.scaled(m_picture->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+    ui::passOverMissingFile([this] {
+        m_picture->setPixmap(ui::LoadPicture(QStringLiteral("icon/start.jpg"))
+                                 .scaled(m_picture->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+    });
     show();
     QCoreApplication::processEvents();
     m_result = shell::StartUp();

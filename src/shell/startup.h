@@ -24,6 +24,8 @@ StartResult StartUp();
 
 // The main window while the program runs.
 MDIMainForm *mainWindow();
+// Deletes the main window; only once it has unloaded and none of its handlers runs.
+void ReleaseMainWindow();
 
 } // namespace shell
 

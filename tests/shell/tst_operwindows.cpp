@@ -3,6 +3,7 @@
 #include "datagrid.h"
 #include "dbtool.h"
 #include "errenum.h"
+#include "frame.h"
 #include "frmoper.h"
 #include "frmoperadd.h"
 #include "operator.h"
@@ -168,6 +169,22 @@ private slots:
         for (int col = 0; col < 3; ++col) {
             QCOMPARE(grid->columnCaption(col), captions[col]);
             QVERIFY(qAbs(grid->columnWidthTwips(col) - grid->widthTwips() * shares[col]) <= ui::kTwipsPerPixel);
+        }
+    }
+
+    void frameCaptionStandsAboveItsButtons()
+    {
+        frmOper w;
+        w.show();
+        auto *frame1 = child<ui::Frame>(w, QStringLiteral("Frame1"));
+        QVERIFY(frame1);
+        const int band = frame1->captionBand();
+        QVERIFY(band > 0);
+        for (const char *name : {"cmdAdd", "cmdModify"}) {
+            auto *b = child(w, QString::fromLatin1(name));
+            QCOMPARE(b->parentWidget(), frame1);
+            QVERIFY2(b->geometry().top() >= band, name);                // below the caption
+            QVERIFY2(frame1->rect().contains(b->geometry()), name);     // inside the border
         }
     }
 

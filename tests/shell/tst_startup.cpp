@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(shell::StartUp(), shell::StartResult::Failed);
         QCOMPARE(boxes.last().title, ui::kTitleWarn);
         QCOMPARE(boxes.last().icon, ui::MsgIcon::Critical);
-        QVERIFY(!shell::mainWindow() || !shell::mainWindow()->isLoaded());
+        QVERIFY(!shell::mainWindow());
         QVERIFY(!biz::SharedDBTool());
     }
 
@@ -211,7 +211,7 @@ private slots:
         if (loggedIn)
             QCOMPARE(shell::mainWindow()->panelText(1), QStringLiteral("当前登陆操作员:管理员"));
         else
-            QVERIFY(!shell::mainWindow()->isLoaded());
+            QVERIFY(!shell::mainWindow()); // unloaded and deleted
     }
 
     void loginDialogKeys()
@@ -237,6 +237,85 @@ private slots:
         });
         QCOMPARE(shell::StartUp(), shell::StartResult::NoLogin);
         QVERIFY(!shell::CurrentOperator());
+    }
+
+    void unknownCodeShowsOneBoxAndAValidOneLoadsOnce()
+    {
+        freshFolder();
+        ScriptedMessages shown;
+        shown.setTakesFocus(true); // each box takes the focus from the code box, as a real one does
+        shown.expect(QStringLiteral("该操作员不存在"));
+        ScriptedModals modals;
+        modals.expect(QStringLiteral("frmLogin"), [&](ui::Form &f) {
+            auto &login = static_cast<frmLogin &>(f);
+            QVERIFY(uitest::showActive(&login));
+            login.txtCode->setFocus();
+            login.txtCode->setText(QStringLiteral("nobody"));
+            QTest::keyClick(login.txtCode, Qt::Key_Return);
+            QCOMPARE(shown.shown().size(), 1);
+            QVERIFY(login.txtCode->text().isEmpty());
+            QCOMPARE(QApplication::focusWidget(), login.txtCode);
+            // Enter loads the operator and moves on; leaving the box does not load it again.
+            login.txtCode->setText(QStringLiteral("admin"));
+            QTest::keyClick(login.txtCode, Qt::Key_Return);
+            const auto loaded = shell::CurrentOperator();
+            QVERIFY(loaded);
+            QCOMPARE(QApplication::focusWidget(), login.txtPassword);
+            QCOMPARE(shell::CurrentOperator(), loaded);
+            login.cmdCancel->click();
+        });
+        QCOMPARE(shell::StartUp(), shell::StartResult::NoLogin);
+    }
+
+    void loginLabelsTakeAccessKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Alt+C") << int(Qt::Key_C) << "Label1" << "txtCode";
+        QTest::newRow("Alt+U") << int(Qt::Key_U) << "lblLabels(0)" << "txtUserName";
+        QTest::newRow("Alt+P") << int(Qt::Key_P) << "lblLabels(1)" << "txtPassword";
+    }
+    void loginLabelsTakeAccessKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, label);
+        QFETCH(QString, focus);
+        frmLogin login;
+        QVERIFY(uitest::showActive(&login));
+        login.cmdOK->setFocus();
+        QTest::keyClick(&login, Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        // The caption keeps its mark; the label shows it as an underlined letter.
+        QVERIFY(login.findChild<QLabel *>(label)->text().contains(QLatin1Char('&')));
+        QCOMPARE(login.findChild<QLabel *>(label)->buddy(), login.findChild<QLabel *>(label));
+        login.Unload();
+    }
+
+    void fixedBorderAndUnmovableWindow()
+    {
+        frmLogin login;
+        QVERIFY(uitest::showActive(&login));
+        const QSize size = login.size();
+        QCOMPARE(login.minimumSize(), size);
+        QCOMPARE(login.maximumSize(), size);
+        login.resize(size + QSize(120, 80));
+        QCOMPARE(login.size(), size);
+        QVERIFY(!(login.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        // The login can be moved; the password window goes back to its place.
+        const QPoint loginAt = login.pos();
+        login.move(loginAt + QPoint(40, 30));
+        QTest::qWait(20);
+        QCOMPARE(login.pos(), loginAt + QPoint(40, 30));
+        login.Unload();
+
+        frmChangePsw psw;
+        QVERIFY(uitest::showActive(&psw));
+        const QPoint at = psw.pos();
+        psw.move(at + QPoint(60, 40));
+        QTRY_COMPARE(psw.pos(), at);
+        QCOMPARE(psw.minimumSize(), psw.maximumSize());
+        psw.Unload();
     }
 
     void roleDecidesTheMaintenanceMenu()

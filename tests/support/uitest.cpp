@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 namespace uitest {
@@ -36,6 +37,8 @@ ScriptedMessages::ScriptedMessages()
 ScriptedMessages::~ScriptedMessages()
 {
     ui::setMessageService(m_previous);
+    for (const Step &step : std::as_const(m_script))
+        QTest::qFail(qPrintable(QStringLiteral("expected message box \"%1\" never came").arg(step.text)), __FILE__, __LINE__);
 }
 
 ScriptedMessages &ScriptedMessages::expect(const QString &text, ui::MsgAnswer answer)
@@ -44,9 +47,30 @@ ScriptedMessages &ScriptedMessages::expect(const QString &text, ui::MsgAnswer an
     return *this;
 }
 
+// A stand-in box window: it becomes the active window, as a real box does, until it closes.
+void ScriptedMessages::takeFocus(const QString &text)
+{
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    QDialog box;
+    box.setWindowTitle(text);
+    auto *ok = new QPushButton(QStringLiteral("确定"), &box);
+    ok->setFocus();
+    box.show();
+    box.activateWindow();
+    if (!QTest::qWaitForWindowActive(&box))
+        QTest::qFail("the stand-in message box did not become active", __FILE__, __LINE__);
+    box.hide();
+    if (previous) {
+        previous->activateWindow();
+        QTest::qWaitForWindowActive(previous);
+    }
+}
+
 ui::MsgAnswer ScriptedMessages::show(const ui::MsgRequest &request)
 {
     m_shown.append(ShownBox{request.text, request.buttons, request.icon, request.title});
+    if (m_takesFocus)
+        takeFocus(request.text);
     if (m_script.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected message box %1").arg(describe(request))), __FILE__, __LINE__);
         return harmlessAnswer(request.buttons);
@@ -70,6 +94,8 @@ ScriptedModals::ScriptedModals()
 ScriptedModals::~ScriptedModals()
 {
     ui::setModalHook(m_previous);
+    for (const Step &step : std::as_const(m_script))
+        QTest::qFail(qPrintable(QStringLiteral("expected modal window %1 never came").arg(step.name)), __FILE__, __LINE__);
 }
 
 ScriptedModals &ScriptedModals::expect(const QString &windowName, Driver driver)

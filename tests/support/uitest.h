@@ -24,7 +24,8 @@ struct ShownBox {
 
 // Stands in for message boxes while it lives: each box must be the next one the script
 // expects, and gets the scripted answer. A box the script does not expect fails the running
-// test and is answered with the button that changes nothing (Cancel, No, or OK).
+// test and is answered with the button that changes nothing (Cancel, No, or OK); so does a
+// box that was expected and never came, when the double goes.
 class ScriptedMessages : public ui::MessageService {
 public:
     ScriptedMessages();
@@ -33,6 +34,8 @@ public:
     ScriptedMessages &operator=(const ScriptedMessages &) = delete;
 
     ScriptedMessages &expect(const QString &text, ui::MsgAnswer answer = ui::MsgAnswer::Ok);
+    // Each box then takes the focus while it is shown, as a real one does, and gives it back.
+    void setTakesFocus(bool on) { m_takesFocus = on; }
     const QList<ShownBox> &shown() const { return m_shown; }
     const ShownBox &last() const { return m_shown.last(); }
     // Expected boxes not shown yet.
@@ -45,14 +48,18 @@ private:
         QString text;
         ui::MsgAnswer answer;
     };
+    void takeFocus(const QString &text);
+
     ui::MessageService *m_previous;
     QList<Step> m_script;
     QList<ShownBox> m_shown;
+    bool m_takesFocus = false;
 };
 
 // Drives the modal windows that open while it lives, in the order scripted. A window the
 // script does not expect, or one its driver leaves open, fails the running test and is
-// unloaded, so the test goes on instead of waiting.
+// unloaded, so the test goes on instead of waiting; a window that was expected and never
+// came fails the test when the double goes.
 class ScriptedModals : public ui::ModalHook {
 public:
     using Driver = std::function<void(ui::Form &)>;

@@ -1,14 +1,16 @@
 #include "form.h"
 
 #include "datagrid.h"
+#include "datepicker.h"
+#include "frame.h"
+#include "label.h"
 #include "line.h"
+#include "treeview.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,10 +18,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QSignalBlocker>
 
 namespace ui {
 
@@ -57,6 +61,16 @@ int keyAscii(const QKeyEvent *e)
     return (c >= 32 && c != 127) || (c >= 1 && c <= 26) ? c : 0;
 }
 
+void selectAllOf(QObject *control)
+{
+    if (auto *t = qobject_cast<QLineEdit *>(control))
+        t->selectAll();
+    else if (auto *t = qobject_cast<QPlainTextEdit *>(control))
+        t->selectAll();
+    else if (auto *c = qobject_cast<QComboBox *>(control); c && c->lineEdit())
+        c->lineEdit()->selectAll();
+}
+
 bool isEnter(const QKeyEvent *e)
 {
     return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
@@ -74,7 +88,7 @@ Form::Form(QWidget *owner)
     : QDialog(owner)
 {
     setFont(songti(9));
-    setWindowButtons(true, true, true);
+    updateWindowFlags();
     m_client = new QWidget(this);
     m_client->installEventFilter(this);
     placeClient();
@@ -82,6 +96,12 @@ Form::Form(QWidget *owner)
 
 Form::~Form()
 {
+    // No handler may run on a window that is half destroyed: focus and other signals still
+    // come while the controls go.
+    m_closing = true;
+    for (const QMetaObject::Connection &c : std::as_const(m_connections))
+        disconnect(c);
+    m_handlers.clear();
     registry().removeAll(this);
     // The controls go while the lists that follow them still exist.
     delete m_menuBar;
@@ -96,11 +116,12 @@ void Form::Load()
     // A failing load leaves the window loaded, as far as it got.
     m_loaded = true;
     registry().append(this);
-    guard([this] { formLoad(); }, GuardKind::Load);
+    guard([this] { formLoad(); }, m_loadErrorStyle);
 }
 
 void Form::Unload()
 {
+    m_anchored = false;
     if (m_loaded) {
         m_loaded = false;
         guard([this] { formUnload(); });
@@ -114,21 +135,41 @@ void Form::setVisible(bool visible)
 {
     if (visible && !m_loaded)
         Load();
-    if (visible && !m_positioned && m_menuBar) {
+    if (visible && !m_positioned) {
+        beforeFirstShow();
+        m_positioned = true;
+    }
+    QDialog::setVisible(visible);
+    if (visible && !m_anchored) {
+        m_anchor = pos();
+        m_anchored = true;
+    }
+}
+
+void Form::beforeFirstShow()
+{
+    if (m_menuBar) {
         const QSize clientSize = m_client->size();
         m_menuBar->ensurePolished();
         keepClientSize(clientSize);
     }
-    if (visible && !m_positioned && m_start == StartPosition::CenterScreen) {
+    if (m_start == StartPosition::CenterScreen) {
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect r = frameGeometry();
             r.moveCenter(screen->availableGeometry().center());
             move(r.topLeft());
         }
     }
-    if (visible)
-        m_positioned = true;
-    QDialog::setVisible(visible);
+    if (m_startMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    if (!focusWidget()) {
+        for (const QPointer<QWidget> &w : std::as_const(m_tabOrder)) {
+            if (w && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus();
+                break;
+            }
+        }
+    }
 }
 
 QObject *Form::control(const QString &name) const
@@ -151,20 +192,54 @@ int Form::ScaleHeight() const
 
 void Form::setClientSize(double widthTwips, double heightTwips)
 {
-    resize(toPixels(widthTwips), toPixels(heightTwips) + menuBarHeight());
-    placeClient();
+    keepClientSize(QSize(toPixels(widthTwips), toPixels(heightTwips)));
 }
 
 void Form::setWindowButtons(bool minimize, bool maximize, bool close)
 {
+    m_minButton = minimize;
+    m_maxButton = maximize;
+    m_closeButton = close;
+    updateWindowFlags();
+}
+
+void Form::setBorderStyle(BorderStyle style)
+{
+    m_border = style;
+    updateWindowFlags();
+    fixSize();
+}
+
+void Form::updateWindowFlags()
+{
+    if (m_border == BorderStyle::None) {
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        return;
+    }
     Qt::WindowFlags f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    if (minimize)
+    if (m_minButton)
         f |= Qt::WindowMinimizeButtonHint;
-    if (maximize)
+    if (m_maxButton && m_border == BorderStyle::Sizable)
         f |= Qt::WindowMaximizeButtonHint;
-    if (close)
+    if (m_closeButton)
         f |= Qt::WindowCloseButtonHint;
     setWindowFlags(f);
+}
+
+bool Form::fixedBorder() const
+{
+    return m_border == BorderStyle::FixedSingle || m_border == BorderStyle::FixedDialog;
+}
+
+// A fixed border keeps the window at its size; the operator cannot drag it larger.
+void Form::fixSize()
+{
+    if (fixedBorder()) {
+        setFixedSize(size());
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void Form::setDefaultButton(QPushButton *button)
@@ -196,7 +271,11 @@ void Form::ensureMenuBar()
 // The menu bar grows with its menus and when it is polished; the client area keeps its size.
 void Form::keepClientSize(const QSize &clientSize)
 {
-    resize(clientSize.width(), clientSize.height() + menuBarHeight());
+    const QSize outer(clientSize.width(), clientSize.height() + menuBarHeight());
+    if (fixedBorder())
+        setFixedSize(outer);
+    else
+        resize(outer);
     placeClient();
 }
 
@@ -226,11 +305,7 @@ W *Form::placed(W *control, const QString &name, const Place &place, QWidget *co
 
 QLabel *Form::label(const QString &name, const QString &caption, const Place &place, QWidget *container)
 {
-    auto *l = new QLabel(caption);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setWordWrap(true);
-    return placed(l, name, place, container);
+    return placed(new Label(caption), name, place, container);
 }
 
 QLineEdit *Form::textBox(const QString &name, const Place &place, QWidget *container, int maxLength)
@@ -262,11 +337,23 @@ QComboBox *Form::comboBox(const QString &name, const Place &place, QWidget *cont
 {
     auto *c = new QComboBox;
     c->setEditable(editable);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    // Leaving an editable combo must not pick the entry that matches its text: only a pick
-    // from the list chooses an entry.
-    if (editable)
+    if (editable) {
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);
+        // Leaving an editable combo must not pick the entry that matches its text: only a
+        // pick from the list chooses an entry.
         QObject::disconnect(c->lineEdit(), SIGNAL(editingFinished()), c, nullptr);
+        // Typing over the text leaves no entry chosen; the typed text stays.
+        connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString &text) {
+            if (c->currentIndex() < 0)
+                return;
+            const int cursor = c->lineEdit()->cursorPosition();
+            const QSignalBlocker blockCombo(c), blockEdit(c->lineEdit());
+            c->setCurrentIndex(-1);
+            c->lineEdit()->setText(text);
+            c->lineEdit()->setCursorPosition(cursor);
+        });
+    }
     return placed(c, name, place, container);
 }
 
@@ -280,9 +367,9 @@ QRadioButton *Form::optionButton(const QString &name, const QString &caption, co
     return placed(new QRadioButton(caption), name, place, container);
 }
 
-QGroupBox *Form::frame(const QString &name, const QString &caption, const Place &place, QWidget *container)
+Frame *Form::frame(const QString &name, const QString &caption, const Place &place, QWidget *container)
 {
-    return placed(new QGroupBox(caption), name, place, container);
+    return placed(new Frame(caption), name, place, container);
 }
 
 QFrame *Form::pictureBox(const QString &name, const Place &place, QWidget *container, bool border)
@@ -292,12 +379,23 @@ QFrame *Form::pictureBox(const QString &name, const Place &place, QWidget *conta
     return placed(p, name, place, container);
 }
 
-QDateEdit *Form::datePicker(const QString &name, const Place &place, QWidget *container)
+DatePicker *Form::datePicker(const QString &name, const Place &place, QWidget *container)
 {
-    auto *d = new QDateEdit(QDate::currentDate());
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return placed(d, name, place, container);
+    return placed(new DatePicker, name, place, container);
+}
+
+TreeView *Form::treeView(const QString &name, const Place &place, QWidget *container)
+{
+    return placed(new TreeView, name, place, container);
+}
+
+QProgressBar *Form::progressBar(const QString &name, const Place &place, QWidget *container)
+{
+    auto *p = new QProgressBar;
+    p->setRange(0, 100);
+    p->setValue(0);
+    p->setTextVisible(false);
+    return placed(p, name, place, container);
 }
 
 DataGrid *Form::dataGrid(const QString &name, const Place &place, QWidget *container)
@@ -340,15 +438,26 @@ QAction *Form::menuItem(QMenu *menu, const QString &name, const QString &caption
 
 void Form::onClick(QObject *control, std::function<void()> handler)
 {
-    if (auto *b = qobject_cast<QAbstractButton *>(control))
+    if (auto *o = qobject_cast<QRadioButton *>(control))
+        on(o, &QRadioButton::toggled, [handler = std::move(handler)](bool selected) {
+            if (selected)
+                handler();
+        });
+    else if (auto *b = qobject_cast<QAbstractButton *>(control))
         on(b, &QAbstractButton::clicked, std::move(handler));
     else if (auto *a = qobject_cast<QAction *>(control))
         on(a, &QAction::triggered, std::move(handler));
+    else if (auto *c = qobject_cast<QComboBox *>(control))
+        on(c, &QComboBox::activated, std::move(handler));
+    else if (auto *d = qobject_cast<DatePicker *>(control))
+        on(d, &DatePicker::Click, std::move(handler));
     else if (auto *g = qobject_cast<DataGrid *>(control))
         on(g, &DataGrid::Click, std::move(handler));
+    else if (auto *t = qobject_cast<TreeView *>(control))
+        on(t, &TreeView::NodeClick, std::move(handler));
     else {
         m_handlers[control].click = std::move(handler);
-        control->installEventFilter(this);
+        watch(control);
     }
 }
 
@@ -359,7 +468,7 @@ void Form::onDblClick(QWidget *control, std::function<void()> handler)
         return;
     }
     m_handlers[control].dblClick = std::move(handler);
-    control->installEventFilter(this);
+    watch(control);
 }
 
 void Form::onChange(QWidget *control, std::function<void()> handler)
@@ -377,31 +486,48 @@ void Form::onChange(QWidget *control, std::function<void()> handler)
 void Form::onGotFocus(QWidget *control, std::function<void()> handler)
 {
     m_handlers[control].gotFocus = std::move(handler);
-    control->installEventFilter(this);
+    watch(control);
+}
+
+void Form::onLostFocus(QWidget *control, std::function<void()> handler)
+{
+    m_handlers[control].lostFocus = std::move(handler);
+    watch(control);
 }
 
 void Form::onKeyDown(QWidget *control, std::function<void(int &, Qt::KeyboardModifiers)> handler)
 {
     m_handlers[control].keyDown = std::move(handler);
-    control->installEventFilter(this);
+    watch(control);
 }
 
 void Form::onKeyPress(QWidget *control, std::function<void(int &)> handler)
 {
     m_handlers[control].keyPress = std::move(handler);
-    control->installEventFilter(this);
+    watch(control);
 }
 
 void Form::selectAllOnFocus(QWidget *control)
 {
-    onGotFocus(control, [control] {
-        if (auto *t = qobject_cast<QLineEdit *>(control))
-            t->selectAll();
-        else if (auto *t = qobject_cast<QPlainTextEdit *>(control))
-            t->selectAll();
-        else if (auto *c = qobject_cast<QComboBox *>(control); c && c->lineEdit())
-            c->lineEdit()->selectAll();
-    });
+    m_handlers[control].selectAll = true;
+    watch(control);
+}
+
+void Form::watch(QObject *control)
+{
+    // Installing twice still filters once.
+    control->removeEventFilter(this);
+    control->installEventFilter(this);
+}
+
+void Form::setTabOrder(const QList<QWidget *> &order)
+{
+    m_tabOrder.clear();
+    for (int i = 0; i < order.size(); ++i) {
+        if (i > 0)
+            QWidget::setTabOrder(order[i - 1], order[i]);
+        m_tabOrder.append(order[i]);
+    }
 }
 
 // ---- events ---------------------------------------------------------------------------
@@ -453,15 +579,36 @@ bool Form::handleKey(QObject *control, QKeyEvent *e)
 
 bool Form::eventFilter(QObject *watched, QEvent *e)
 {
+    if (m_closing)
+        return false;
     switch (e->type()) {
     case QEvent::KeyPress:
         if (watched != m_client && handleKey(watched, static_cast<QKeyEvent *>(e)))
             return true;
         break;
-    case QEvent::FocusIn:
-        if (const auto fn = m_handlers.value(watched).gotFocus)
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
+        // The control that had the focus when the window went to the back gets it again:
+        // that is no new entry into the control.
+        const bool returning = reason == Qt::ActiveWindowFocusReason && watched == m_lastFocus;
+        m_lastFocus = watched;
+        if (returning || reason == Qt::PopupFocusReason)
+            break;
+        const Handlers h = m_handlers.value(watched);
+        if (h.selectAll)
+            selectAllOf(watched);
+        if (h.gotFocus)
+            guard(h.gotFocus);
+        break;
+    }
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
+        if (!m_loaded || !isVisible() || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        if (const auto fn = m_handlers.value(watched).lostFocus)
             guard(fn);
         break;
+    }
     case QEvent::MouseButtonRelease: {
         auto *me = static_cast<QMouseEvent *>(e);
         auto *w = static_cast<QWidget *>(watched);
@@ -493,16 +640,37 @@ bool Form::eventFilter(QObject *watched, QEvent *e)
 
 bool Form::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate && m_loaded)
-        guard([this] { formActivate(); });
+    if (e->type() == QEvent::WindowActivate && !m_closing) {
+        // Where the window system finally put the window.
+        if (!m_movable && isVisible()) {
+            m_anchor = pos();
+            m_anchored = true;
+        }
+        if (m_loaded)
+            guard([this] { formActivate(); });
+    }
     return QDialog::event(e);
+}
+
+void Form::moveEvent(QMoveEvent *e)
+{
+    QDialog::moveEvent(e);
+    if (m_movable || !m_anchored || m_closing || !isVisible() || pos() == m_anchor)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_movable && m_anchored && isVisible())
+                move(m_anchor);
+        },
+        Qt::QueuedConnection);
 }
 
 void Form::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
     placeClient();
-    if (m_loaded)
+    if (m_loaded && !m_closing)
         guard([this] { formResize(); });
 }
 

@@ -1,26 +1,25 @@
 #pragma once
 
+#include "msgbox.h"
+
 #include <exception>
 
 namespace ui {
 
-// What a handler was doing when it failed: loading a window is reported as a note
-// ("系统提示", information icon), any other handler as a failure ("系统警告", error icon).
-enum class GuardKind { Event, Load };
-
-// Shows "[" number "] " description of the exception and puts the pointer back to the default.
-// Never throws.
-void reportUnexpected(std::exception_ptr error, GuardKind kind = GuardKind::Event) noexcept;
+// Shows the exception as "[" number "] " description in the given style, after putting the
+// pointer back to the default. Never throws.
+void reportUnexpected(std::exception_ptr error, const BoxStyle &style = kFailureNumbered) noexcept;
 
 // Runs a handler so that no exception leaves it: whatever it throws is shown, and the
-// window stays usable.
+// window stays usable. Handlers fail as failures ("系统警告"); a window's load as its
+// window says (Form::setLoadErrorStyle).
 template <class F>
-void guard(F &&handler, GuardKind kind = GuardKind::Event) noexcept
+void guard(F &&handler, const BoxStyle &style = kFailureNumbered) noexcept
 {
     try {
         handler();
     } catch (...) {
-        reportUnexpected(std::current_exception(), kind);
+        reportUnexpected(std::current_exception(), style);
     }
 }
 

@@ -1,8 +1,12 @@
 #include "msgbox.h"
 
+#include "apperror.h"
+#include "pointer.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWidget>
 
 namespace ui {
 
@@ -77,6 +81,39 @@ MessageService &messageService()
 MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
 {
     return messageService().show(MsgRequest{text, buttons, icon, title});
+}
+
+} // namespace ui
+
+namespace ui {
+
+namespace {
+void show(const QString &text, const BoxStyle &style)
+{
+    setMousePointer(MousePointer::Default);
+    MsgBox(text, MsgButtons::OkOnly, style.icon, style.title);
+}
+} // namespace
+
+void ShowError(const db::AppError &error, const BoxStyle &style)
+{
+    show(style.numbered ? error.display() : error.description(), style);
+}
+
+void ReportError(const db::AppError &error, std::initializer_list<ErrorRoute> table, const BoxStyle &otherwise)
+{
+    for (const ErrorRoute &route : table) {
+        if (route.number != error.number())
+            continue;
+        if (route.text.isEmpty())
+            ShowError(error, route.style);
+        else
+            show(route.text, route.style);
+        if (route.focus)
+            route.focus->setFocus();
+        return;
+    }
+    ShowError(error, otherwise);
 }
 
 } // namespace ui

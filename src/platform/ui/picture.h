@@ -2,6 +2,9 @@
 
 #include <QPixmap>
 #include <QString>
+#include <functional>
+
+class QAbstractButton;
 
 namespace db {
 class AppError;
@@ -15,5 +18,17 @@ QPixmap LoadPicture(const QString &relativePath);
 
 // Whether an error is one of the two that windows pass over while they load (53, 76).
 bool isMissingFile(const db::AppError &error);
+
+// Runs one step of a window's load: a missing file or folder (53, 76) is passed over and
+// false comes back, so loading goes on with the next step; any other error goes on up.
+bool passOverMissingFile(const std::function<void()> &step);
+
+// What a picker button shows when its picture file is missing.
+inline const QString kAllCaption = QStringLiteral("全部");
+
+// Gives a graphical button its picture from the program folder. Without the file (53, 76)
+// the button shows the caption instead and false comes back.
+bool setButtonPicture(QAbstractButton *button, const QString &relativePath,
+                      const QString &fallbackCaption = kAllCaption);
 
 } // namespace ui

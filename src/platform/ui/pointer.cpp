@@ -27,3 +27,18 @@ MousePointer mousePointer()
 }
 
 } // namespace ui
+
+namespace ui {
+
+BusyPointer::BusyPointer()
+    : m_before(mousePointer())
+{
+    setMousePointer(MousePointer::Hourglass);
+}
+
+BusyPointer::~BusyPointer()
+{
+    setMousePointer(m_before);
+}
+
+} // namespace ui

@@ -11,6 +11,7 @@
 #include "recordset.h"
 #include "uitest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -143,6 +144,22 @@ private slots:
         QEXPECT_FAIL("", "another text than the scripted one fails the test", Continue);
         ui::MsgInfo(QStringLiteral("请输入单价"));
         QCOMPARE(msgs.shown().size(), 2);
+    }
+
+    void scriptedDoublesFailOnBoxesAndWindowsThatNeverCame()
+    {
+        {
+            uitest::ScriptedMessages msgs;
+            msgs.expect(QStringLiteral("备份成功！"));
+            QEXPECT_FAIL("", "a box that was expected and never came fails the test", Continue);
+        }
+        QVERIFY(true); // an expected failure that did not come would make this an XPASS
+        {
+            uitest::ScriptedModals modals;
+            modals.expect(QStringLiteral("frmNeverOpened"), [](ui::Form &) {});
+            QEXPECT_FAIL("", "a window that was expected and never came fails the test", Continue);
+        }
+        QVERIFY(true);
     }
 
     // ---- guard ---------------------------------------------------------------------
@@ -282,6 +299,19 @@ private slots:
     }
 
     // ---- the form base ---------------------------------------------------------------
+
+    void handlersStopBeforeTheWindowGoes()
+    {
+        int calls = 0;
+        auto *w = new Probe;
+        w->onLostFocus(w->txt, [&] { ++calls; });
+        w->on(qApp, &QApplication::focusChanged, [&] { ++calls; });
+        QVERIFY(uitest::showActive(w));
+        w->txt->setFocus();
+        calls = 0;
+        delete w; // the focus leaves the box while the controls go
+        QCOMPARE(calls, 0);
+    }
 
     void controlsPlacedInTwipsUnderTheirNames()
     {

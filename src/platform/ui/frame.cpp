@@ -1,0 +1,70 @@
+#include "frame.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace ui {
+
+namespace {
+
+// The caption as it reads, its access-key marks taken out.
+QString shownText(const QString &caption)
+{
+    QString shown;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+constexpr int kCaptionLeft = 6;
+
+} // namespace
+
+Frame::Frame(const QString &caption, QWidget *parent)
+    : QGroupBox(caption, parent)
+{
+}
+
+void Frame::setBorder(bool on)
+{
+    m_border = on;
+    update();
+}
+
+// The band is as high as the caption's glyphs, so that it fits above controls placed at the
+// frame's design top (240 twips) whatever the font's line spacing.
+int Frame::captionBand() const
+{
+    if (title().isEmpty())
+        return 0;
+    return fontMetrics().tightBoundingRect(shownText(title())).height() + 2;
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int band = captionBand();
+    if (m_border) {
+        const QRect box = rect().adjusted(0, band / 2, -1, -1);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(box.adjusted(1, 1, 0, 0));
+    }
+    if (band == 0)
+        return;
+    const QFontMetrics fm = fontMetrics();
+    const QString shown = shownText(title());
+    // The glyphs' top one pixel below the frame's top.
+    const int baseline = 1 - fm.tightBoundingRect(shown).top();
+    const QRect text(kCaptionLeft + 2, baseline - fm.ascent(), fm.horizontalAdvance(shown) + 2, fm.height());
+    // The border does not run through the caption.
+    p.fillRect(QRect(kCaptionLeft, 0, text.width() + 4, band), palette().brush(backgroundRole()));
+    style()->drawItemText(&p, text, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, palette(), isEnabled(),
+                          title(), QPalette::WindowText);
+}
+
+} // namespace ui
