@@ -353,7 +353,7 @@ void Report::ExportPdf(const QString &path) const
     writePdf(layout(), path);
 }
 
-QFont Report::font(double points, bool bold)
+QFont reportFont(double points, bool bold)
 {
     QFont f = ui::songti(points, bold);
     // The painter draws in twips: 20 to a point.

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "pagemodel.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -50,6 +51,9 @@ inline Style font(double points, bool bold = false)
     s.bold = bold;
     return s;
 }
+// The font a control's text is drawn in: 宋体 (its stand-in) at the size, in twips for the painter.
+QFont reportFont(double points, bool bold);
+
 inline Style format(const QString &displayFormat) { return Style().withFormat(displayFormat); }
 inline Style centred() { return Style().centred(); }
 inline Style right() { return Style().right(); }
@@ -150,9 +154,6 @@ public:
     // The modal preview, owned by owner, with page turning and printing.
     void Show(QWidget *owner) const;
     void ExportPdf(const QString &path) const;
-
-    // The font a control's text is drawn in.
-    static QFont font(double points, bool bold);
 
 private:
     friend class Layout;

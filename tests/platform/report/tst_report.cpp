@@ -392,10 +392,10 @@ private slots:
     // Chinese text is drawn in 宋体's stand-in, the installed Simplified Chinese serif.
     void chineseFont()
     {
-        const QFont f = report::Report::font(9, false);
+        const QFont f = report::reportFont(9, false);
         QCOMPARE(QFontInfo(f).family(), QStringLiteral("Noto Serif CJK SC"));
         QVERIFY(QFontDatabase::writingSystems(QFontInfo(f).family()).contains(QFontDatabase::SimplifiedChinese));
-        QCOMPARE(QFontInfo(report::Report::font(14.25, true)).family(), QStringLiteral("Noto Serif CJK SC"));
+        QCOMPARE(QFontInfo(report::reportFont(14.25, true)).family(), QStringLiteral("Noto Serif CJK SC"));
 
         m_list.rows = listRows(2);
         ListReport r(&m_list);
@@ -418,6 +418,10 @@ private slots:
         const QString path = dir.filePath("list.pdf");
         r.ExportPdf(path);
         QCOMPARE(pdfPages(path), 2);
+        // Its Chinese is set in the Simplified Chinese serif, embedded in the file.
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().contains("NotoSerifCJKsc-Regular"));
         QVERIFY_RAISES(r.ExportPdf(dir.filePath("missing/list.pdf")), 75);
     }
 
