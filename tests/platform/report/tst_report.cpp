@@ -9,6 +9,7 @@
 #include "report.h"
 #include "reportpreview.h"
 #include "testfolder.h"
+#include "textvalues.h"
 #include "uitest.h"
 
 #include <QFontDatabase>
@@ -214,9 +215,9 @@ private slots:
         m_list.rows = listRows(100);
         ListReport r(&m_list);
         r.Sections(QStringLiteral("ReportHeader")).Controls(QStringLiteral("rptLblName")).caption = QStringLiteral("某某医疗器械公司");
-        const QString dayBefore = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+        const QString dayBefore = ui::LongDate(QDate::currentDate());
         const report::PageModel m = r.layout();
-        const QString dayAfter = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+        const QString dayAfter = ui::LongDate(QDate::currentDate());
 
         QCOMPARE(m.pageCount(), 2);
         const report::Page &p1 = m.pages[0];
