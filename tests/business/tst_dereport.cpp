@@ -235,7 +235,7 @@ private slots:
     }
 
     // Each print of a query list replaces the command's text; two prints of different
-    // queries each show their own rows, and shutting down restores the design text.
+    // queries each print their own rows, and shutting down restores the design text.
     void queryListTexts()
     {
         biz::ReportCommand &cmd = de().Commands("OrdersBy");
@@ -249,6 +249,11 @@ private slots:
             cmd.CommandText = head.arg(condition);
             de().OrdersBy();
             QCOMPARE(values(*de().Recordsets("rsOrdersBy"), "销售单编号"), ids);
+            report::Report list(QStringLiteral("drOrdersBy"));
+            list.setDataSource(&de(), QStringLiteral("OrdersBy"));
+            list.detail(QStringLiteral("OrdersBy_Detail"), 435)
+                .textBox(QStringLiteral("txt销售单编号"), QStringLiteral("销售单编号"), {30, 75, 1005, 240});
+            QCOMPARE(list.layout().pages[0].textsOf("txt销售单编号").join(QLatin1Char('|')), ids);
         }
         de().ShutDown();
         QCOMPARE(de().Commands("OrdersBy").CommandText, design);

@@ -62,7 +62,8 @@ void ScriptedMessages::takeFocus(const QString &text)
     box.hide();
     if (previous) {
         previous->activateWindow();
-        QTest::qWaitForWindowActive(previous);
+        // The focus goes back as far as the window manager lets it; a test checks it where it matters.
+        (void)QTest::qWaitForWindowActive(previous);
     }
 }
 

@@ -25,7 +25,7 @@ std::unique_ptr<QPrinter> systemDefaultPrinter()
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
-constexpr int kPrinterError = 482;
+constexpr int kPrinterError = db::RuntimeErr::PrinterError;
 
 } // namespace
 
@@ -34,11 +34,17 @@ void setDefaultPrinter(PrinterFactory f)
     factory() = std::move(f);
 }
 
-void printOnDefaultPrinter(const PageModel &model)
+std::unique_ptr<QPrinter> defaultPrinter()
 {
     std::unique_ptr<QPrinter> printer = factory() ? factory()() : systemDefaultPrinter();
     if (!printer)
         throw db::AppError(kPrinterError, QStringLiteral("打印机错误：没有可用的打印机"));
+    return printer;
+}
+
+void printOnDefaultPrinter(const PageModel &model)
+{
+    std::unique_ptr<QPrinter> printer = defaultPrinter();
     if (!model.paint(*printer) || printer->printerState() == QPrinter::Error)
         throw db::AppError(kPrinterError, QStringLiteral("打印机错误"));
 }

@@ -15,6 +15,8 @@ struct PageModel;
 using PrinterFactory = std::function<std::unique_ptr<QPrinter>()>;
 // An empty factory restores the system's default printer.
 void setDefaultPrinter(PrinterFactory factory);
+// The default printer, to print on without a dialog; no printer raises 482.
+std::unique_ptr<QPrinter> defaultPrinter();
 
 // Every page on the default printer, without a dialog. No printer, or a printer that refuses
 // a page, raises 482 "打印机错误".

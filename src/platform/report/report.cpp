@@ -7,9 +7,9 @@
 #include "modal.h"
 #include "printer.h"
 #include "reportpreview.h"
+#include "textvalues.h"
 
 #include <QDate>
-#include <QLocale>
 
 namespace report {
 
@@ -89,7 +89,7 @@ public:
         m_top = report.m_margins[1];
         const int pageFooter = height(SectionKind::PageFooter);
         m_bottom = kPaper.height() - report.m_margins[3] - pageFooter;
-        m_date = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+        m_date = ui::LongDate(QDate::currentDate());
         if (report.m_width + m_left + report.m_margins[2] > kPaper.width())
             throw db::AppError(db::RuntimeErr::InvalidProcedureCall, QStringLiteral("报表宽度大于纸张宽度"));
         for (const auto &s : report.m_sections)
@@ -353,7 +353,7 @@ void Report::ExportPdf(const QString &path) const
     writePdf(layout(), path);
 }
 
-QFont Report::font(double points, bool bold)
+QFont reportFont(double points, bool bold)
 {
     QFont f = ui::songti(points, bold);
     // The painter draws in twips: 20 to a point.

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "pagemodel.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -54,6 +55,9 @@ inline Style format(const QString &displayFormat) { return Style().withFormat(di
 inline Style centred() { return Style().centred(); }
 inline Style right() { return Style().right(); }
 
+// The font a control's text is drawn in: 宋体 (its stand-in) at the size, in twips for the painter.
+QFont reportFont(double points, bool bold);
+
 enum class ControlKind { Label, TextBox, Function, Line };
 enum class FunctionType { Sum, Count };
 
@@ -103,7 +107,21 @@ private:
 };
 
 // A banded report, declared in code: its page, its sections and their controls, and the data
-// member whose rows it prints. A grouped data member (one its source names grouping fields
+// member whose rows it prints. A report derives from it and declares itself in its constructor:
+//
+//   drOrdersBy() : Report("drOrdersBy") {
+//       setCaption("销售单信息查询结果打印");
+//       setReportWidth(9945);
+//       setDataSource(&biz::deReport(), "OrdersBy");
+//       reportHeader(1155).label("rptLblName", {}, {810, 255, 8250, 330}, font(12).centred());
+//       detail("OrdersBy_Detail", 435)
+//           .textBox("txt购货时间", "购货时间", {2895, 75, 1035, 240}, format("yyyy-MM-dd"))
+//           .line("Line2", {0, 420, 9930, 0});
+//       pageFooter(495).label("Label11", "%p", {8745, 285, 360, 180});
+//       reportFooter(1941).sum("Function2", "实收款", {7370, 567, 2145, 240}, font(10.5, true).withFormat(...));
+//   }
+//
+// and sets captions at run time: Sections("PageHeader").Controls("rptLblWhereDes").caption = ... A grouped data member (one its source names grouping fields
 // for) gets one group per distinct set of those fields' values, in order of first appearance;
 // the group header and footer print around each group's rows.
 //
@@ -150,9 +168,6 @@ public:
     // The modal preview, owned by owner, with page turning and printing.
     void Show(QWidget *owner) const;
     void ExportPdf(const QString &path) const;
-
-    // The font a control's text is drawn in.
-    static QFont font(double points, bool bold);
 
 private:
     friend class Layout;

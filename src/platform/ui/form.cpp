@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "chart.h"
 #include "datagrid.h"
 #include "datepicker.h"
 #include "frame.h"
@@ -337,6 +338,9 @@ QComboBox *Form::comboBox(const QString &name, const Place &place, QWidget *cont
 {
     auto *c = new QComboBox;
     c->setEditable(editable);
+    // No entry is chosen until one is picked: a placeholder keeps the combo from choosing
+    // the first entry added.
+    c->setPlaceholderText(QStringLiteral(" "));
     if (editable) {
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);
@@ -403,6 +407,11 @@ DataGrid *Form::dataGrid(const QString &name, const Place &place, QWidget *conta
     return placed(new DataGrid, name, place, container);
 }
 
+Chart *Form::chart(const QString &name, const Place &place, QWidget *container)
+{
+    return placed(new Chart, name, place, container);
+}
+
 Line *Form::line(const QString &name, double x1, double y1, double x2, double y2, QWidget *container)
 {
     auto *l = new Line(container ? container : m_client);
@@ -465,6 +474,10 @@ void Form::onDblClick(QWidget *control, std::function<void()> handler)
 {
     if (auto *g = qobject_cast<DataGrid *>(control)) {
         on(g, &DataGrid::DblClick, std::move(handler));
+        return;
+    }
+    if (auto *c = qobject_cast<Chart *>(control)) {
+        on(c, &Chart::DblClick, std::move(handler));
         return;
     }
     m_handlers[control].dblClick = std::move(handler);

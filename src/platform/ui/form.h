@@ -30,6 +30,7 @@ class QRadioButton;
 
 namespace ui {
 
+class Chart;
 class DataGrid;
 class Line;
 class TreeView;
@@ -107,6 +108,7 @@ public:
     QFrame *pictureBox(const QString &name, const Place &place, QWidget *container = nullptr, bool border = true);
     DatePicker *datePicker(const QString &name, const Place &place, QWidget *container = nullptr);
     DataGrid *dataGrid(const QString &name, const Place &place, QWidget *container = nullptr);
+    Chart *chart(const QString &name, const Place &place, QWidget *container = nullptr);
     TreeView *treeView(const QString &name, const Place &place, QWidget *container = nullptr);
     // Min 0, Max 100, Value 0; no text.
     QProgressBar *progressBar(const QString &name, const Place &place, QWidget *container = nullptr);

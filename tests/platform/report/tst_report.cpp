@@ -8,6 +8,7 @@
 #include "report.h"
 #include "reportpreview.h"
 #include "testfolder.h"
+#include "textvalues.h"
 #include "uitest.h"
 
 #include <QFontDatabase>
@@ -212,9 +213,9 @@ private slots:
         m_list.rows = listRows(100);
         ListReport r(&m_list);
         r.Sections(QStringLiteral("ReportHeader")).Controls(QStringLiteral("rptLblName")).caption = QStringLiteral("某某医疗器械公司");
-        const QString dayBefore = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+        const QString dayBefore = ui::LongDate(QDate::currentDate());
         const report::PageModel m = r.layout();
-        const QString dayAfter = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+        const QString dayAfter = ui::LongDate(QDate::currentDate());
 
         QCOMPARE(m.pageCount(), 2);
         const report::Page &p1 = m.pages[0];
@@ -390,10 +391,10 @@ private slots:
     // Chinese text is drawn in 宋体's stand-in, the installed Simplified Chinese serif.
     void chineseFont()
     {
-        const QFont f = report::Report::font(9, false);
+        const QFont f = report::reportFont(9, false);
         QCOMPARE(QFontInfo(f).family(), QStringLiteral("Noto Serif CJK SC"));
         QVERIFY(QFontDatabase::writingSystems(QFontInfo(f).family()).contains(QFontDatabase::SimplifiedChinese));
-        QCOMPARE(QFontInfo(report::Report::font(14.25, true)).family(), QStringLiteral("Noto Serif CJK SC"));
+        QCOMPARE(QFontInfo(report::reportFont(14.25, true)).family(), QStringLiteral("Noto Serif CJK SC"));
 
         m_list.rows = listRows(2);
         ListReport r(&m_list);
@@ -416,6 +417,10 @@ private slots:
         const QString path = dir.filePath("list.pdf");
         r.ExportPdf(path);
         QCOMPARE(pdfPages(path), 2);
+        // Its Chinese is set in the Simplified Chinese serif, embedded in the file.
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().contains("NotoSerifCJKsc-Regular"));
         QVERIFY_RAISES(r.ExportPdf(dir.filePath("missing/list.pdf")), 75);
     }
 
