@@ -4,7 +4,6 @@
 #include "format.h"
 #include "recordset.h"
 
-
 namespace shell {
 
 namespace {

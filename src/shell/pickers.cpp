@@ -28,7 +28,7 @@ struct WindowCall {
 struct Kind {
     QString dataMember;
     QList<WindowCall> shown;  // after the grid is bound, shown and marked
-    QList<WindowCall> hidden; // after a shown grid is hidden
+    QList<WindowCall> hidden; // after a shown grid is hidden (the stock-lot picker's RePlaceVisNo)
 };
 
 const WindowCall ResizeDBGrid{"ResizeDBGrid"};

@@ -7,19 +7,74 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 
 namespace ui {
 
+// Column headers with the grid's caption line above them.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QWidget *parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+    }
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption)
+    {
+        m_caption = caption;
+        updateGeometry();
+        viewport()->update();
+    }
+    int band() const { return m_caption.isEmpty() ? 0 : fontMetrics().height() + 6; }
+
+    QSize sizeHint() const override
+    {
+        QSize s = QHeaderView::sizeHint();
+        s.rheight() += band();
+        return s;
+    }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        QHeaderView::paintSection(painter, rect.adjusted(0, band(), 0, 0), logicalIndex);
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        QHeaderView::paintEvent(event);
+        if (band() == 0)
+            return;
+        QPainter p(viewport());
+        const QRect line(0, 0, viewport()->width(), band());
+        p.fillRect(line, palette().brush(QPalette::Button));
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(line.bottomLeft(), line.bottomRight());
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(line, Qt::AlignCenter, m_caption);
+    }
+
+private:
+    QString m_caption;
+};
+
 DataGrid::DataGrid(QWidget *parent)
     : QTableView(parent)
 {
+    m_header = new GridHeader(this);
+    setHorizontalHeader(m_header);
+    m_model = new RecordsetModel(this);
+    setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setTabKeyNavigation(false);
     verticalHeader()->setMinimumSectionSize(1);
-    display(nullptr);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { guard([&] { followView(current); }); });
+    // A reset of the rows loses the view's current row; the cursor gives it back.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::followCursor);
 }
 
 DataGrid::~DataGrid()
@@ -65,37 +120,37 @@ void DataGrid::setRecordset(db::RecordsetPtr recordset)
 
 db::RecordsetPtr DataGrid::recordset() const
 {
-    return m_model ? m_model->recordset() : nullptr;
+    return m_model->recordset();
 }
 
 void DataGrid::display(db::RecordsetPtr recordset)
 {
     disconnect(m_cursorLink);
-    RecordsetModel *oldModel = m_model;
-    QItemSelectionModel *oldSelection = selectionModel();
-    m_model = new RecordsetModel(std::move(recordset), this);
+    bool kept;
     {
         QScopedValueRollback<bool> busy(m_syncing, true);
-        setModel(m_model);
+        kept = m_model->setRecordset(std::move(recordset));
     }
-    delete oldSelection;
-    delete oldModel;
-    for (int c = 0; c < m_model->columnCount(); ++c) {
-        setColumnHidden(c, false);
-        horizontalHeader()->resizeSection(c, horizontalHeader()->defaultSectionSize());
+    if (!kept) {
+        for (int c = 0; c < m_model->columnCount(); ++c) {
+            setColumnHidden(c, false);
+            horizontalHeader()->resizeSection(c, horizontalHeader()->defaultSectionSize());
+        }
     }
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { guard([&] { followView(current); }); });
     if (const auto &rs = m_model->recordset())
         m_cursorLink = connect(rs.get(), &db::Recordset::positionChanged, this, &DataGrid::followCursor);
-    // A reset of the rows loses the view's current row; the cursor gives it back.
-    connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::followCursor);
     followCursor();
 }
 
 void DataGrid::refresh()
 {
     m_model->refresh();
+}
+
+void DataGrid::addColumn(const QString &caption, const QString &field, double widthTwips, const QString &format)
+{
+    m_model->declareColumn(caption, field, format);
+    horizontalHeader()->resizeSection(m_model->columnCount() - 1, toPixels(widthTwips));
 }
 
 int DataGrid::currentRow() const
@@ -113,7 +168,7 @@ void DataGrid::followCursor()
     QScopedValueRollback<bool> busy(m_syncing, true);
     const int row = currentRow();
     const int column = std::max(currentIndex().column(), 0);
-    const QModelIndex index = row >= 0 ? m_model->index(row, column) : QModelIndex();
+    const QModelIndex index = row >= 0 && m_model->columnCount() > 0 ? m_model->index(row, column) : QModelIndex();
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     if (index.isValid())
         scrollTo(index);
@@ -204,10 +259,10 @@ bool DataGrid::isColumnVisible(int column) const
     return !isColumnHidden(column);
 }
 
-void DataGrid::setColumnDateFormat(int column, const QString &format)
+void DataGrid::setColumnFormat(int column, const QString &format)
 {
     requireColumn(column);
-    m_model->setDateFormat(column, format);
+    m_model->setFormat(column, format);
 }
 
 void DataGrid::setRowHeightTwips(double twips)
@@ -220,13 +275,36 @@ int DataGrid::widthTwips() const
     return toTwips(width());
 }
 
+void DataGrid::setCaption(const QString &caption)
+{
+    m_header->setCaption(caption);
+    updateGeometries();
+}
+
+QString DataGrid::caption() const
+{
+    return m_header->caption();
+}
+
+void DataGrid::setHeadFont(const QFont &font)
+{
+    horizontalHeader()->setFont(font);
+    updateGeometries();
+}
+
+void DataGrid::setToolTipText(const QString &text)
+{
+    setToolTip(text);
+    m_model->setToolTip(text);
+}
+
 QVariant DataGrid::value(int column) const
 {
     const int row = currentRow();
     if (row < 0)
         throw db::AppError(db::RuntimeErr::NoCurrentRow, QStringLiteral("没有当前行"));
     requireColumn(column);
-    return m_model->recordset()->valueAt(row, column);
+    return m_model->value(row, column);
 }
 
 QString DataGrid::text(int column) const

@@ -338,6 +338,9 @@ QComboBox *Form::comboBox(const QString &name, const Place &place, QWidget *cont
 {
     auto *c = new QComboBox;
     c->setEditable(editable);
+    // No entry is chosen until one is picked: a placeholder keeps the combo from choosing
+    // the first entry added.
+    c->setPlaceholderText(QStringLiteral(" "));
     if (editable) {
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);

@@ -1,21 +1,71 @@
 #include "recordsetmodel.h"
 
 #include "currency.h"
+#include "format.h"
+#include "textvalues.h"
 
 namespace ui {
 
-RecordsetModel::RecordsetModel(db::RecordsetPtr recordset, QObject *parent)
-    : QAbstractTableModel(parent), m_rs(std::move(recordset))
+RecordsetModel::RecordsetModel(QObject *parent)
+    : QAbstractTableModel(parent)
 {
-    if (!m_rs)
-        return;
-    // The result set reports after the fact, so every change of its rows is a reset.
-    connect(m_rs.get(), &db::Recordset::rowsReset, this, &RecordsetModel::refresh);
-    connect(m_rs.get(), &db::Recordset::rowsInserted, this, &RecordsetModel::refresh);
-    connect(m_rs.get(), &db::Recordset::rowsRemoved, this, &RecordsetModel::refresh);
-    connect(m_rs.get(), &db::Recordset::rowChanged, this, [this](int row) {
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    });
+}
+
+bool RecordsetModel::setRecordset(db::RecordsetPtr recordset)
+{
+    beginResetModel();
+    for (const QMetaObject::Connection &c : std::as_const(m_links))
+        disconnect(c);
+    m_links.clear();
+    m_rs = std::move(recordset);
+    if (m_rs)
+        follow(m_rs);
+    bool kept = true;
+    if (!m_declared) {
+        QStringList fields;
+        for (int i = 0; m_rs && i < m_rs->fieldCount(); ++i)
+            fields << m_rs->fieldName(i);
+        QStringList current;
+        for (const Column &c : std::as_const(m_columns))
+            current << c.field;
+        if (fields != current) {
+            m_columns.clear();
+            for (const QString &f : std::as_const(fields))
+                m_columns.append(Column{f, f, QString(), -1});
+            kept = false;
+        }
+    }
+    resolveSources();
+    endResetModel();
+    return kept;
+}
+
+// The result set reports after the fact, so every change of its rows is a reset.
+void RecordsetModel::follow(const db::RecordsetPtr &rs)
+{
+    m_links << connect(rs.get(), &db::Recordset::rowsReset, this, &RecordsetModel::refresh)
+            << connect(rs.get(), &db::Recordset::rowsInserted, this, &RecordsetModel::refresh)
+            << connect(rs.get(), &db::Recordset::rowsRemoved, this, &RecordsetModel::refresh)
+            << connect(rs.get(), &db::Recordset::rowChanged, this, [this](int row) {
+                   emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+               });
+}
+
+void RecordsetModel::resolveSources()
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        m_columns[i].source = !m_rs ? -1 : m_declared ? m_rs->fieldIndex(m_columns[i].field) : i;
+}
+
+void RecordsetModel::declareColumn(const QString &caption, const QString &field, const QString &format)
+{
+    beginResetModel();
+    if (!m_declared)
+        m_columns.clear();
+    m_declared = true;
+    m_columns.append(Column{field, caption, format, -1});
+    resolveSources();
+    endResetModel();
 }
 
 int RecordsetModel::rowCount(const QModelIndex &parent) const
@@ -27,31 +77,31 @@ int RecordsetModel::rowCount(const QModelIndex &parent) const
 
 int RecordsetModel::columnCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() || !m_rs)
-        return 0;
-    return m_rs->fieldCount();
+    return parent.isValid() ? 0 : int(m_columns.size());
 }
 
-QString RecordsetModel::displayText(const QVariant &v, const QString &dateFormat)
+int RecordsetModel::sourceField(int column) const
+{
+    return column >= 0 && column < m_columns.size() ? m_columns[column].source : -1;
+}
+
+QVariant RecordsetModel::value(int row, int column) const
+{
+    const int field = sourceField(column);
+    return field < 0 || !m_rs ? QVariant() : m_rs->valueAt(row, field);
+}
+
+QString RecordsetModel::displayText(const QVariant &v)
 {
     if (db::Recordset::isNullValue(v))
         return QString();
     if (v.metaType() == QMetaType::fromType<db::Currency>())
         return v.value<db::Currency>().toString();
     switch (v.typeId()) {
-    case QMetaType::QDateTime: {
-        const QDateTime d = v.toDateTime();
-        if (!d.isValid())
-            return QString();
-        if (!dateFormat.isEmpty())
-            return d.toString(dateFormat);
-        return d.time() == QTime(0, 0) ? d.toString(QStringLiteral("yyyy-MM-dd"))
-                                        : d.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    }
-    case QMetaType::QDate: {
-        const QDate d = v.toDate();
-        return d.isValid() ? d.toString(dateFormat.isEmpty() ? QStringLiteral("yyyy-MM-dd") : dateFormat) : QString();
-    }
+    case QMetaType::QDateTime:
+        return GeneralDate(v.toDateTime());
+    case QMetaType::QDate:
+        return ShortDate(v.toDate());
     case QMetaType::Bool:
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
@@ -63,11 +113,15 @@ QString RecordsetModel::displayText(const QVariant &v, const QString &dateFormat
 
 QVariant RecordsetModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || !m_rs)
+    if (!index.isValid())
         return {};
-    const QVariant v = m_rs->valueAt(index.row(), index.column());
-    if (role == Qt::DisplayRole)
-        return displayText(v, m_formats.value(index.column()));
+    if (role == Qt::ToolTipRole)
+        return m_toolTip.isEmpty() ? QVariant() : QVariant(m_toolTip);
+    const QVariant v = value(index.row(), index.column());
+    if (role == Qt::DisplayRole) {
+        const QString &format = m_columns[index.column()].format;
+        return format.isEmpty() ? displayText(v) : Format(v, format);
+    }
     if (role == Qt::TextAlignmentRole) {
         const bool number = v.metaType() == QMetaType::fromType<db::Currency>() || v.typeId() == QMetaType::LongLong
                             || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::Double;
@@ -78,13 +132,9 @@ QVariant RecordsetModel::data(const QModelIndex &index, int role) const
 
 QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !m_rs)
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
         return {};
-    if (m_captions.contains(section))
-        return m_captions.value(section);
-    if (section < 0 || section >= m_rs->fieldCount())
-        return {};
-    return m_rs->fieldName(section);
+    return m_columns[section].caption;
 }
 
 Qt::ItemFlags RecordsetModel::flags(const QModelIndex &index) const
@@ -96,13 +146,13 @@ Qt::ItemFlags RecordsetModel::flags(const QModelIndex &index) const
 
 void RecordsetModel::setCaption(int column, const QString &caption)
 {
-    m_captions.insert(column, caption);
+    m_columns[column].caption = caption;
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
-void RecordsetModel::setDateFormat(int column, const QString &format)
+void RecordsetModel::setFormat(int column, const QString &format)
 {
-    m_formats.insert(column, format);
+    m_columns[column].format = format;
     if (rowCount() > 0)
         emit dataChanged(index(0, column), index(rowCount() - 1, column));
 }

@@ -3,20 +3,30 @@
 #include "datagrid.h"
 #include "datasource.h"
 #include "form.h"
+#include "format.h"
 #include "guard.h"
+#include "imagelist.h"
 #include "line.h"
 #include "modal.h"
 #include "msgbox.h"
+#include "picture.h"
 #include "pointer.h"
+#include "programfolder.h"
 #include "recordset.h"
+#include "textvalues.h"
+#include "treeview.h"
 #include "uitest.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QProgressBar>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -412,6 +422,431 @@ private slots:
         QCOMPARE(w.background, 1);
     }
 
+    void lostFocusOnlyForMovesInsideTheWindow()
+    {
+        Probe w;
+        int lost = 0;
+        w.onLostFocus(w.txt, [&] { ++lost; });
+        QVERIFY(uitest::showActive(&w));
+        w.txt->setFocus();
+        w.txt2->setFocus();
+        QCOMPARE(lost, 1);
+        // Another window coming to the front is no move inside this one.
+        w.txt->setFocus();
+        Probe other(QStringLiteral("frmOther"));
+        QVERIFY(uitest::showActive(&other));
+        QVERIFY(uitest::showActive(&w));
+        QCOMPARE(lost, 1);
+        w.Unload(); // nor is closing the window
+        QCOMPARE(lost, 1);
+    }
+
+    void selectAllAndGotFocusBothRun()
+    {
+        Probe w;
+        int got = 0;
+        w.selectAllOnFocus(w.txt2);
+        w.onGotFocus(w.txt2, [&] { ++got; });
+        w.txt2->setText(QStringLiteral("ABC123"));
+        QVERIFY(uitest::showActive(&w));
+        w.txt->setFocus();
+        w.txt2->setFocus();
+        QCOMPARE(w.txt2->selectedText(), QStringLiteral("ABC123"));
+        QCOMPARE(got, 1);
+    }
+
+    void tabOrderFromAList()
+    {
+        ui::Form w;
+        w.setClientSize(6000, 3000);
+        QLineEdit *a = w.textBox(QStringLiteral("a"), {120, 120, 900, 375});
+        QLineEdit *b = w.textBox(QStringLiteral("b"), {120, 600, 900, 375});
+        QLineEdit *c = w.textBox(QStringLiteral("c"), {120, 1080, 900, 375});
+        QPushButton *d = w.button(QStringLiteral("d"), QStringLiteral("确定"), {120, 1560, 900, 375});
+        b->hide();
+        w.setTabOrder({c, a, b, d});
+        QVERIFY(uitest::showActive(&w));
+        QCOMPARE(QApplication::focusWidget(), c); // the first takes the focus
+        QStringList visited;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{QStringLiteral("a"), QStringLiteral("d"), QStringLiteral("c")}));
+    }
+
+    void optionButtonsRunClickWhenSelected()
+    {
+        ui::Form w;
+        w.setClientSize(6000, 3000);
+        ui::Frame *fr = w.frame(QStringLiteral("Frame2"), QStringLiteral("排序"), {120, 120, 3000, 800});
+        QRadioButton *desc = w.optionButton(QStringLiteral("optDesc"), QStringLiteral("降序"), {240, 240, 900, 255}, fr);
+        QRadioButton *asc = w.optionButton(QStringLiteral("optAesc"), QStringLiteral("升序"), {1200, 240, 900, 255}, fr);
+        QStringList clicks;
+        w.onClick(desc, [&] { clicks << QStringLiteral("desc"); });
+        w.onClick(asc, [&] { clicks << QStringLiteral("asc"); });
+        QVERIFY(uitest::showActive(&w));
+        ui::setOptionValue(desc, true); // from code
+        QTest::mouseClick(asc, Qt::LeftButton);
+        ui::setOptionValue(asc, true); // already selected: no Click
+        QCOMPARE(clicks, (QStringList{QStringLiteral("desc"), QStringLiteral("asc")}));
+        QVERIFY(!desc->isChecked());
+        ui::setOptionValue(asc, false); // no option of the group selected
+        QVERIFY(!asc->isChecked() && !desc->isChecked());
+        QCOMPARE(clicks.size(), 2);
+    }
+
+    void comboClickIsAPickFromTheList()
+    {
+        ui::Form w;
+        w.setClientSize(6000, 3000);
+        QComboBox *field = w.comboBox(QStringLiteral("cmbField"), {120, 120, 1815, 330}, nullptr, false);
+        QComboBox *op = w.comboBox(QStringLiteral("cmbOperat"), {2000, 120, 735, 360});
+        field->addItems({QStringLiteral("销售单编号"), QStringLiteral("购货单位")});
+        op->addItems({QStringLiteral("="), QStringLiteral("<")});
+        int picks = 0, changes = 0;
+        w.onClick(field, [&] { ++picks; });
+        w.onChange(op, [&] { ++changes; });
+        QVERIFY(uitest::showActive(&w));
+        QCOMPARE(ui::ListIndex(field), -1);
+        // Opening the list is no pick.
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->hidePopup();
+        QCOMPARE(picks, 0);
+        field->showPopup();
+        QAbstractItemView *list = field->view();
+        list->setCurrentIndex(field->model()->index(1, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(picks, 1);
+        QCOMPARE(ui::ListIndex(field), 1);
+        QCOMPARE(field->itemText(1), QStringLiteral("购货单位"));
+        ui::setListIndex(field, 0); // chosen by code: Click as a pick
+        QCOMPARE(picks, 2);
+        // An editable combo: a typed or code-set text chooses no entry, even the same text.
+        ui::setListIndex(op, 1);
+        QCOMPARE(ui::ListIndex(op), 1);
+        changes = 0;
+        op->setFocus();
+        op->lineEdit()->selectAll();
+        QTest::keyClicks(op, QStringLiteral("<>"));
+        QCOMPARE(op->currentText(), QStringLiteral("<>"));
+        QCOMPARE(ui::ListIndex(op), -1);
+        QCOMPARE(changes, 2); // one per typed character, never an empty text between
+        ui::setTextOf(op, QStringLiteral("="));
+        QCOMPARE(op->currentText(), QStringLiteral("="));
+        QCOMPARE(ui::ListIndex(op), -1);
+    }
+
+    void datePickerValueRangeAndEvents()
+    {
+        ui::Form w;
+        w.setClientSize(6000, 3000);
+        ui::DatePicker *dtp = w.datePicker(QStringLiteral("dtpEndDate"), {120, 120, 2175, 375});
+        QCOMPARE(dtp->minimumDate(), QDate(1601, 1, 1));
+        QCOMPARE(dtp->maximumDate(), QDate(9999, 12, 31));
+        QCOMPARE(dtp->Value(), QDate::currentDate());
+        int clicks = 0, changes = 0, enters = 0;
+        w.onClick(dtp, [&] { ++clicks; });
+        w.onChange(dtp, [&] { ++changes; });
+        w.onKeyPress(dtp, [&](int &key) {
+            if (key == 13) {
+                ++enters;
+                key = 0;
+            }
+        });
+        QVERIFY(uitest::showActive(&w));
+        dtp->setValue(QDate(2003, 10, 31));
+        QCOMPARE(changes, 1);
+        QCOMPARE(clicks, 0);
+        QTest::mouseClick(dtp->findChild<QLineEdit *>(), Qt::LeftButton); // a click, the date unchanged
+        QCOMPARE(clicks, 1);
+        QCOMPARE(changes, 1);
+        dtp->setFocus();
+        QTest::keyClick(dtp, Qt::Key_Return);
+        QCOMPARE(enters, 1);
+        dtp->setMinDate(QDate(2003, 1, 1));
+        dtp->setValue(QDate(2002, 5, 1));
+        QCOMPARE(dtp->Value(), QDate(2003, 1, 1));
+    }
+
+    void coloursAndLockedBoxes_data()
+    {
+        QTest::addColumn<quint32>("code");
+        QTest::addColumn<QColor>("color");
+        const QPalette p = QApplication::palette();
+        QTest::newRow("red") << quint32(0x000000FF) << QColor(255, 0, 0);
+        QTest::newRow("dark blue") << quint32(0x00C00000) << QColor(0, 0, 0xC0);
+        QTest::newRow("button face") << quint32(0x8000000F) << p.color(QPalette::Button);
+        QTest::newRow("inactive border") << quint32(0x8000000B) << p.color(QPalette::Window);
+        QTest::newRow("title-bar text") << quint32(0x80000009) << p.color(QPalette::HighlightedText);
+        QTest::newRow("highlight") << quint32(0x8000000D) << p.color(QPalette::Highlight);
+    }
+    void coloursAndLockedBoxes()
+    {
+        QFETCH(quint32, code);
+        QFETCH(QColor, color);
+        QCOMPARE(ui::vbColor(code), color);
+        ui::Form w;
+        QLineEdit *box = w.textBox(QStringLiteral("txtSum"), {0, 0, 900, 375});
+        QLabel *caption = w.label(QStringLiteral("Label2"), QStringLiteral("总金额"), {0, 400, 900, 255});
+        ui::setBackColor(box, ui::vbColor(code));
+        ui::setForeColor(box, Qt::red);
+        ui::setForeColor(caption, ui::vbColor(code));
+        QCOMPARE(ui::backColor(box), color);
+        QCOMPARE(box->palette().color(QPalette::Base), color);
+        QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::red));
+        QCOMPARE(ui::foreColor(caption), color);
+        // Disabled, a box keeps its back colour and greys its text.
+        box->setEnabled(false);
+        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), color);
+        QVERIFY(box->palette().color(QPalette::Disabled, QPalette::Text) != QColor(Qt::red));
+        ui::setLocked(box);
+        QVERIFY(box->isReadOnly());
+    }
+
+    void pictureButtonShowsAllWithoutItsPicture()
+    {
+        QTemporaryDir folder;
+        db::ProgramFolder::setForTesting(folder.path());
+        ui::Form w;
+        QPushButton *cmd = w.button(QStringLiteral("cmd"), QString(), {4440, 360, 375, 375});
+        QVERIFY(!ui::setButtonPicture(cmd, QStringLiteral("icon/dropdown.png"))); // no folder: 76
+        QCOMPARE(cmd->text(), QStringLiteral("全部"));
+        QDir(folder.path()).mkpath(QStringLiteral("icon"));
+        QVERIFY(!ui::setButtonPicture(cmd, QStringLiteral("icon/dropdown.png"))); // no file: 53
+        QPixmap arrow(16, 16);
+        arrow.fill(Qt::black);
+        QVERIFY(arrow.save(folder.filePath(QStringLiteral("icon/dropdown.png"))));
+        QVERIFY(ui::setButtonPicture(cmd, QStringLiteral("icon/dropdown.png")));
+        QVERIFY(!cmd->icon().isNull());
+        QVERIFY(cmd->text().isEmpty());
+        // Only a missing file or folder is passed over.
+        QFile junk(folder.filePath(QStringLiteral("icon/junk.png")));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("no picture");
+        junk.close();
+        QVERIFY_RAISES(ui::setButtonPicture(cmd, QStringLiteral("icon/junk.png")), 481);
+        QVERIFY(!ui::passOverMissingFile([] { throw db::AppError(53, QStringLiteral("文件未找到")); }));
+        QVERIFY_RAISES(ui::passOverMissingFile([] { throw db::AppError(5, QStringLiteral("无效的过程调用")); }), 5);
+    }
+
+    void treeViewNodes()
+    {
+        QTemporaryDir folder;
+        db::ProgramFolder::setForTesting(folder.path());
+        QDir(folder.path()).mkpath(QStringLiteral("icon"));
+        QPixmap picture(16, 16);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(folder.filePath(QStringLiteral("icon/Customers.png"))));
+        ui::ImageList img;
+        QVERIFY(img.Add(QStringLiteral("Customers"), QStringLiteral("icon/Customers.png")));
+        QVERIFY(!img.Add(QStringLiteral("NodeSelect"), QStringLiteral("icon/NodeSelect.png"))); // missing: passed over
+
+        ui::Form w;
+        w.setClientSize(8775, 8055);
+        ui::TreeView *tree = w.treeView(QStringLiteral("trevCuss"), {240, 720, 8295, 5415});
+        tree->setImageList(&img);
+        tree->setSorted(true);
+        QVERIFY(tree->editTriggers() == QAbstractItemView::NoEditTriggers);
+        ui::TreeNode root = tree->Add({}, QStringLiteral("Customers"), QStringLiteral("客户列表"), QStringLiteral("Customers"));
+        root.setTag(QStringLiteral("Customers"));
+        ui::TreeNode c17 = tree->Add(root, QStringLiteral("17ID"), QStringLiteral("乙公司"));
+        ui::TreeNode c3 = tree->Add(root, QStringLiteral("3ID"), QStringLiteral("甲公司"));
+        QVERIFY_RAISES(tree->Add(root, QStringLiteral("17ID"), QStringLiteral("again")), 35602);
+        QCOMPARE(root.Children(), 2);
+        QCOMPARE(root.Child(0).Key(), QStringLiteral("17ID")); // children keep the order they came in
+        QCOMPARE(tree->Node(QStringLiteral("3ID")).Text(), QStringLiteral("甲公司"));
+        QCOMPARE(c17.Parent(), root);
+        QCOMPARE(root.Tag(), QStringLiteral("Customers"));
+        c17.setBold(true);
+        c17.setSelectedImage(QStringLiteral("NodeSelect"));
+        QVERIFY(c17.Bold() && !c3.Bold());
+        QVERIFY(!tree->topLevelItem(0)->icon(0).isNull());
+        ui::TreeNode order = tree->Add(c17, QStringLiteral("Order:305ID"), QStringLiteral("销售单编号: 305"));
+        root.setExpanded(true);
+        c17.setExpanded(true);
+        // Clicks, also on the node already selected, and moves by the keyboard.
+        QStringList clicked;
+        w.on(tree, &ui::TreeView::NodeClick, [&](const ui::TreeNode &n) { clicked << n.Key(); });
+        QVERIFY(uitest::showActive(&w));
+        auto click = [&](const ui::TreeNode &n) {
+            tree->setSelectedItem(n);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->currentItem()).center());
+        };
+        click(c3);
+        click(c3);
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Up);
+        QCOMPARE(clicked, (QStringList{QStringLiteral("3ID"), QStringLiteral("3ID"), QStringLiteral("Order:305ID")}));
+        QCOMPARE(tree->SelectedItem(), order);
+        // Removing a node's children takes the nodes under them too.
+        tree->RemoveChildren(c17);
+        QVERIFY(order.isNull());
+        QVERIFY(tree->Node(QStringLiteral("Order:305ID")).isNull());
+        QCOMPARE(tree->Count(), 3);
+        tree->Add(c17, QStringLiteral("Order:305ID"), QStringLiteral("销售单编号: 305")); // the key is free again
+        // Top-level nodes are sorted by their text.
+        tree->Add({}, QStringLiteral("A"), QStringLiteral("阿"));
+        tree->Add({}, QStringLiteral("B"), QStringLiteral("Zeta"));
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Zeta"));
+    }
+
+    void progressBar()
+    {
+        ui::Form w;
+        QProgressBar *prob = w.progressBar(QStringLiteral("prob"), {360, 6840, 8175, 255});
+        QCOMPARE(prob->minimum(), 0);
+        QCOMPARE(prob->maximum(), 100);
+        QVERIFY(!prob->isTextVisible());
+        prob->setMaximum(3);
+        prob->setValue(2);
+        QCOMPARE(prob->value(), 2);
+    }
+
+    // ---- text checks and formats ---------------------------------------------------------
+
+    void numbersAndDatesTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<bool>("date");
+        QTest::newRow("whole") << "12" << true << false;
+        QTest::newRow("blanks around") << "  12.5 " << true << false;
+        QTest::newRow("sign and point") << "-.5" << true << false;
+        QTest::newRow("thousands") << "1,234.5" << true << false;
+        QTest::newRow("bad thousands") << "12,34" << false << false;
+        QTest::newRow("exponent") << "1.5e3" << true << false;
+        QTest::newRow("yuan sign") << "￥12" << true << false;
+        QTest::newRow("letters") << "12a" << false << false;
+        QTest::newRow("empty") << "" << false << false;
+        QTest::newRow("blanks only") << "   " << false << false;
+        QTest::newRow("point only") << "." << false << false;
+        QTest::newRow("date") << "2003-12-1" << false << true;
+        QTest::newRow("date, slashes") << "2003/12/01" << false << true;
+        QTest::newRow("date in words") << "2003年12月1日" << false << true;
+        QTest::newRow("date and time") << "2003-12-01 10:20:30" << false << true;
+        QTest::newRow("thirteenth month") << "2003-13-45" << false << false;
+        QTest::newRow("30 February") << "2003-2-30" << false << false;
+        QTest::newRow("two-digit year") << "03-12-1" << false << false;
+    }
+    void numbersAndDatesTyped()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, numeric);
+        QFETCH(bool, date);
+        QCOMPARE(ui::IsNumeric(text), numeric);
+        QCOMPARE(ui::IsDate(text), date);
+        if (!numeric)
+            QVERIFY_RAISES(ui::CCur(text), 13);
+        if (!date)
+            QVERIFY_RAISES(ui::CDate(text), 13);
+    }
+
+    void conversions()
+    {
+        QCOMPARE(ui::CLng(QStringLiteral("2.5")), 2);
+        QCOMPARE(ui::CLng(QStringLiteral("3.5")), 4);
+        QCOMPARE(ui::CLng(QStringLiteral("-2.5")), -2);
+        QCOMPARE(ui::CLng(QStringLiteral("2.50001")), 3);
+        QCOMPARE(ui::CInt(QStringLiteral("12.6")), 13);
+        QCOMPARE(ui::CInt(QStringLiteral("-32768")), -32768);
+        QVERIFY_RAISES(ui::CInt(QStringLiteral("32768")), 6);
+        QVERIFY_RAISES(ui::CLng(QStringLiteral("2147483648")), 6);
+        QCOMPARE(ui::CCur(QStringLiteral(" 1,234.5 ")), db::Currency::fromString(QStringLiteral("1234.5")));
+        QCOMPARE(ui::CCur(QStringLiteral("1e3")), db::Currency::fromInt(1000));
+        QCOMPARE(ui::CCur(QStringLiteral("0.00005")), db::Currency::fromRaw(0)); // half to even at four places
+        QCOMPARE(ui::CDate(QStringLiteral("2003年12月1日")), QDateTime(QDate(2003, 12, 1), QTime(0, 0)));
+        QCOMPARE(ui::CDate(QStringLiteral("2003-12-1 8:05")), QDateTime(QDate(2003, 12, 1), QTime(8, 5)));
+        QCOMPARE(ui::ShortDate(QDate(2003, 12, 1)), QStringLiteral("2003-12-01"));
+        QCOMPARE(ui::LongDate(QDate(2003, 12, 1)), QStringLiteral("2003年12月1日"));
+        QCOMPARE(ui::GeneralDate(QDateTime(QDate(2003, 12, 1), QTime(0, 0))), QStringLiteral("2003-12-01"));
+        QCOMPARE(ui::GeneralDate(QDateTime(QDate(2003, 12, 1), QTime(8, 5))), QStringLiteral("2003-12-01 08:05:00"));
+        QCOMPARE(ui::ShortDate(QDate()), QString()); // the zero date
+        // The display formats the windows use.
+        QCOMPARE(ui::Format(25, QStringLiteral("##.##")), QStringLiteral("25."));
+        QCOMPARE(ui::Format(0.5, QStringLiteral("##.##")), QStringLiteral(".5"));
+        QCOMPARE(ui::Format(123, QStringLiteral("0000000000")), QStringLiteral("0000000123"));
+        QCOMPARE(ui::Format(QVariant::fromValue(db::Currency::fromString(QStringLiteral("1234.5"))),
+                            QStringLiteral("\"￥\"#,##0.00")),
+                 QStringLiteral("￥1,234.50"));
+        QCOMPARE(ui::Format(QDateTime(QDate(2003, 12, 1), QTime(0, 0)), QStringLiteral("yyyy-mm-dd")),
+                 QStringLiteral("2003-12-01"));
+    }
+
+    // ---- services --------------------------------------------------------------------------
+
+    void errorTableRoutesBoxAndFocus_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        const int info = int(MsgIcon::Information), critical = int(MsgIcon::Critical);
+        QTest::newRow("note, focus") << db::errNumber(6002) << "质量负责人人不能多余5个字" << info << ui::kTitleTip << "txtInput(1)";
+        QTest::newRow("note, focus stays") << db::errNumber(100) << "质量负责人人不能多余5个字" << info << ui::kTitleTip << "txtInput(0)";
+        QTest::newRow("failure") << db::errNumber(101) << "质量负责人人不能多余5个字" << critical << ui::kTitleWarn << "txtInput(0)";
+        QTest::newRow("own text") << 6160 << "没有数据" << info << ui::kTitleTip << "txtInput(0)";
+        QTest::newRow("no row") << 13 << "[13] 质量负责人人不能多余5个字" << critical << ui::kTitleWarn << "txtInput(0)";
+    }
+    void errorTableRoutesBoxAndFocus()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        QFETCH(int, icon);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        Probe w;
+        QVERIFY(uitest::showActive(&w));
+        w.txt->setFocus();
+        ui::setMousePointer(ui::MousePointer::Hourglass);
+        uitest::ScriptedMessages msgs;
+        msgs.expect(text);
+        ui::ReportError(db::AppError(number, QStringLiteral("质量负责人人不能多余5个字")),
+                        {
+                            {db::errNumber(6002), w.txt2},
+                            {db::errNumber(100)},
+                            {db::errNumber(101), nullptr, ui::kFailure},
+                            {6160, nullptr, ui::kNote, QStringLiteral("没有数据")},
+                        });
+        QCOMPARE(int(msgs.last().icon), icon);
+        QCOMPARE(msgs.last().title, title);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(ui::mousePointer(), ui::MousePointer::Default);
+    }
+
+    void busyPointerRestoresOnEveryPath()
+    {
+        {
+            ui::BusyPointer busy;
+            QCOMPARE(ui::mousePointer(), ui::MousePointer::Hourglass);
+            {
+                ui::BusyPointer inner;
+            }
+            QCOMPARE(ui::mousePointer(), ui::MousePointer::Hourglass); // the outer scope still holds it
+        }
+        QCOMPARE(ui::mousePointer(), ui::MousePointer::Default);
+        try {
+            ui::BusyPointer busy;
+            throw db::AppError(3021, QStringLiteral("无当前记录"));
+        } catch (const db::AppError &) {
+        }
+        QCOMPARE(ui::mousePointer(), ui::MousePointer::Default);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void loadFailureInTheWindowsStyle()
+    {
+        Probe w;
+        w.setLoadErrorStyle(ui::kLoadFailure);
+        w.loadThrows = [] { throw db::AppError(9, QStringLiteral("下标越界")); };
+        uitest::ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("[9] 下标越界"));
+        w.Load();
+        QCOMPARE(msgs.last().icon, MsgIcon::Critical);
+        QCOMPARE(msgs.last().title, ui::kTitleTip);
+    }
+
     // ---- data grid -------------------------------------------------------------------
 
     void gridShowsFieldsAsCaptionsAndCells_data()
@@ -519,29 +954,123 @@ private slots:
         QVERIFY(!grid->model()->setData(cell, QStringLiteral("x")));
     }
 
-    void gridColumnsLastUntilRebound()
+    void gridSettingsSurviveRebindAndResize()
     {
+        ui::Form w;
+        w.setClientSize(9000, 4000);
+        ui::DataGrid *grid = w.dataGrid(QStringLiteral("dgCus"), {0, 0, 9000, 3000});
         Source src;
         src.rs = openRows();
-        ui::DataGrid grid;
-        grid.bind(&src, QStringLiteral("All"));
-        grid.setColumnWidthTwips(1, 1500);
-        grid.setColumnVisible(3, false);
-        grid.setColumnCaption(1, QStringLiteral("姓名"));
-        QVERIFY_RAISES(grid.setColumnVisible(4, false), 9);
-        // The same result set run again keeps the columns as code set them.
+        grid->bind(&src, QStringLiteral("All"));
+        grid->setColumnWidthTwips(1, 1500);
+        grid->setColumnVisible(3, false);
+        grid->setColumnCaption(1, QStringLiteral("姓名"));
+        grid->setColumnFormat(2, QStringLiteral("\"￥\"#,##0.00"));
+        grid->setRowHeightTwips(450);
+        QVERIFY_RAISES(grid->setColumnVisible(4, false), 9);
+        auto unchanged = [&](const char *when) {
+            QVERIFY2(grid->columnWidthTwips(1) == 1500, when);
+            QVERIFY2(!grid->isColumnVisible(3), when);
+            QVERIFY2(grid->columnCaption(1) == QStringLiteral("姓名"), when);
+            QVERIFY2(grid->model()->index(0, 2).data().toString() == QStringLiteral("￥12.50"), when);
+            QVERIFY2(grid->verticalHeader()->defaultSectionSize() == 30, when);
+        };
         src.rs->Requery();
-        QCOMPARE(grid.columnWidthTwips(1), 1500);
-        QVERIFY(!grid.isColumnVisible(3));
-        QCOMPARE(grid.columnCaption(1), QStringLiteral("姓名"));
-        // Binding anew gives fresh columns named after the fields.
-        grid.setDataSource(&src);
-        QVERIFY(grid.isColumnVisible(3));
-        QCOMPARE(grid.columnCaption(1), QStringLiteral("name"));
-        QCOMPARE(src.asked, (QStringList{QStringLiteral("All"), QStringLiteral("All")}));
-        grid.setColumnDateFormat(3, QStringLiteral("yyyy/MM/dd"));
-        QCOMPARE(grid.model()->index(0, 3).data().toString(), QStringLiteral("2024/03/05"));
-        QCOMPARE(grid.model()->index(1, 3).data().toString(), QString());
+        unchanged("run again");
+        grid->setDataSource(&src);
+        unchanged("bound again");
+        src.rs = openRows();
+        grid->setDataMember(QStringLiteral("All"));
+        unchanged("bound to a new result set of the same fields");
+        w.resize(w.width() * 2, w.height());
+        grid->resize(grid->width() * 2, grid->height());
+        unchanged("resized");
+        // Other fields give fresh columns named after them.
+        grid->setRecordset(db::Recordset::open(m_conn, QStringLiteral("SELECT name, id FROM t")));
+        QVERIFY(grid->isColumnVisible(1));
+        QCOMPARE(grid->columnCaption(0), QStringLiteral("name"));
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("甲"));
+    }
+
+    void gridDeclaredColumns()
+    {
+        ui::DataGrid grid;
+        grid.addColumn(QStringLiteral("日期"), QStringLiteral("d"), 1530, QStringLiteral("yyyy-mm-dd"));
+        grid.addColumn(QStringLiteral("日收入"), QStringLiteral("AMOUNT"), 1875, QStringLiteral("\"￥\"#,##0.00"));
+        grid.addColumn(QStringLiteral("备注"), QStringLiteral("remark"), 900);
+        auto captions = [&] {
+            QStringList all;
+            for (int c = 0; c < grid.columnCount(); ++c)
+                all << grid.columnCaption(c);
+            return all;
+        };
+        const QStringList declared{QStringLiteral("日期"), QStringLiteral("日收入"), QStringLiteral("备注")};
+        // Unbound: the declared columns, no rows.
+        QCOMPARE(captions(), declared);
+        QCOMPARE(grid.rowCount(), 0);
+        QCOMPARE(grid.columnWidthTwips(1), 1875);
+        // Bound: only the declared columns, each showing its field by name.
+        grid.setRecordset(openRows());
+        QCOMPARE(captions(), declared);
+        QCOMPARE(grid.rowCount(), 3);
+        QCOMPARE(grid.model()->index(0, 0).data().toString(), QStringLiteral("2024-03-05"));
+        QCOMPARE(grid.model()->index(1, 0).data().toString(), QString()); // the zero date
+        QCOMPARE(grid.model()->index(0, 1).data().toString(), QStringLiteral("￥12.50"));
+        QCOMPARE(grid.model()->index(0, 2).data().toString(), QString()); // no such field
+        QCOMPARE(grid.value(1).value<db::Currency>(), db::Currency::fromString(QStringLiteral("12.5")));
+        QCOMPARE(grid.columnWidthTwips(0), 1530);
+        // An empty result keeps them too.
+        grid.setRecordset(db::Recordset::open(m_conn, QStringLiteral("SELECT * FROM t WHERE id < 0")));
+        QCOMPARE(captions(), declared);
+        QCOMPARE(grid.rowCount(), 0);
+    }
+
+    void gridFormats_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("money") << 2 << "\"￥\"#,##0.00" << 0 << "￥12.50";
+        QTest::newRow("money, smallest") << 2 << "\"￥\"#,##0.00" << 2 << "￥0.00";
+        QTest::newRow("number with zeros") << 0 << "0000000000" << 2 << "0000000003";
+        QTest::newRow("date") << 3 << "yyyy-mm-dd" << 2 << "2024-03-05";
+        QTest::newRow("zero date") << 3 << "yyyy-mm-dd" << 1 << "";
+        QTest::newRow("no format: money") << 2 << "" << 0 << "12.5";
+        QTest::newRow("no format: date and time") << 3 << "" << 2 << "2024-03-05 10:20:30";
+    }
+    void gridFormats()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, format);
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        ui::DataGrid grid;
+        grid.setRecordset(openRows());
+        grid.setColumnFormat(column, format);
+        QCOMPARE(grid.model()->index(row, column).data().toString(), text);
+    }
+
+    void gridCaptionFontsAndHint()
+    {
+        ui::Form w;
+        w.setClientSize(9000, 4000);
+        ui::DataGrid *grid = w.dataGrid(QStringLiteral("dgSaleInfoByMonth"), {0, 0, 9000, 3000});
+        grid->setRecordset(openRows());
+        w.show();
+        const int top = grid->viewport()->y();
+        grid->setCaption(QStringLiteral("销售额"));
+        QCOMPARE(grid->caption(), QStringLiteral("销售额"));
+        QVERIFY(grid->viewport()->y() > top); // the caption line stands above the headers
+        grid->setCaption(QString());
+        QCOMPARE(grid->viewport()->y(), top);
+        grid->setHeadFont(ui::songti(11.25, true));
+        grid->setFont(ui::songti(11.25));
+        QVERIFY(grid->horizontalHeader()->font().bold());
+        QVERIFY(!grid->font().bold());
+        grid->setToolTipText(QStringLiteral("双击鼠标左键将刷新右边的图表"));
+        QCOMPARE(grid->toolTip(), QStringLiteral("双击鼠标左键将刷新右边的图表"));
+        QCOMPARE(grid->model()->index(2, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("双击鼠标左键将刷新右边的图表"));
     }
 
     void gridBindingByMember()
