@@ -5,6 +5,7 @@
 #include "dereport.h"
 #include "recordset.h"
 #include "report.h"
+#include "rowtext.h"
 #include "testfolder.h"
 
 #include <QtTest>
@@ -18,27 +19,6 @@ namespace {
 
 db::Connection &conn() { return biz::SharedConnection(); }
 biz::DataEnvironment &de() { return biz::deReport(); }
-
-QString render(const QVariant &v)
-{
-    if (db::Recordset::isNullValue(v))
-        return QStringLiteral("Null");
-    if (v.metaType() == QMetaType::fromType<db::Currency>())
-        return v.value<db::Currency>().toString();
-    switch (v.typeId()) {
-    case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
-    case QMetaType::QDateTime: return v.toDateTime().date().toString(Qt::ISODate);
-    default: return v.toString();
-    }
-}
-
-QStringList columns(const db::Recordset &rs)
-{
-    QStringList names;
-    for (int c = 0; c < rs.fieldCount(); ++c)
-        names << rs.fieldName(c);
-    return names;
-}
 
 QString values(const db::Recordset &rs, const QString &column)
 {
@@ -200,7 +180,7 @@ private slots:
             "金额", "25");
         // Receipts by date, earliest first, whatever order they were recorded in.
         row("OrderImcomeRecord_Group", [](E &e) { e.OrderImcomeRecord_Group(1); },
-            {"销售单编号", "到款日期", "金额", "经办人", "操作员", "登记日期"}, "到款日期", "2003-03-06|2003-03-09");
+            {"销售单编号", "到款日期", "金额", "经办人", "操作员", "登记日期"}, "到款日期", "2003-03-06 00:00:00|2003-03-09 00:00:00");
         row("ProEntPayRecord_Group", [](E &e) { e.ProEntPayRecord_Group(1); },
             {"进货单编号", "付款日期", "金额", "经办人", "操作员", "登记日期"}, "金额", "5|7.5|7.5");
         row("ProductEnter", [](E &e) { e.ProductEnter(); }, {"序号", "产品名称", "规格", "数量", "单价", "金额", "效期", "批号", "生产商", "proDesID"},
@@ -219,7 +199,7 @@ private slots:
         const db::RecordsetPtr rs = de().Recordsets("rs" + name);
         QVERIFY(rs && rs->isOpen());
         QCOMPARE(de().GetDataMember(name), rs);
-        QCOMPARE(::columns(*rs), columns);
+        QCOMPARE(columnNames(*rs), columns);
         QCOMPARE(::values(*rs, column), values);
         QVERIFY(de().deCon().isOpen());
         QVERIFY(de().deCon().path() == conn().path());

@@ -5,6 +5,7 @@
 #include "dbvalues.h"
 #include "query.h"
 #include "recordset.h"
+#include "rowtext.h"
 #include "testfolder.h"
 
 #include <QtTest>
@@ -45,27 +46,6 @@ db::RecordsetPtr run(const QString &name, const Params &params = {})
     for (const db::Parameter &p : params)
         cmd.append(p.name, p.type, p.size, p.value);
     return cmd.Execute();
-}
-
-QString render(const QVariant &v)
-{
-    if (db::Recordset::isNullValue(v))
-        return QStringLiteral("Null");
-    if (v.metaType() == QMetaType::fromType<db::Currency>())
-        return v.value<db::Currency>().toString();
-    switch (v.typeId()) {
-    case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
-    case QMetaType::QDateTime: return db::toDbText(v.toDateTime());
-    default: return v.toString();
-    }
-}
-
-QStringList columnNames(const db::Recordset &rs)
-{
-    QStringList names;
-    for (int c = 0; c < rs.fieldCount(); ++c)
-        names << rs.fieldName(c);
-    return names;
 }
 
 QString columnValues(db::Recordset &rs, const QString &column)

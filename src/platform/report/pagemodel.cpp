@@ -112,7 +112,6 @@ public:
 
 private:
     struct Font {
-        QFont font;
         QRawFont raw;
         qreal ascent = 0;
         QHash<char16_t, std::pair<quint32, qreal>> chars; // glyph 0: not in the font
@@ -126,8 +125,7 @@ private:
         auto it = m_fonts.find(key);
         if (it == m_fonts.end()) {
             Font f;
-            f.font = reportFont(t.size, t.bold);
-            f.raw = QRawFont::fromFont(f.font);
+            f.raw = QRawFont::fromFont(reportFont(t.size, t.bold));
             f.ascent = f.raw.ascent();
             it = m_fonts.insert(key, f);
         }
@@ -168,28 +166,35 @@ void layOutTexts(QPainter &painter, const QList<PageText> &texts)
     }
 }
 
-} // namespace
-
-void Page::paint(QPainter &painter) const
+// Rules first, then the texts: through glyph runs on a PDF device (a PDF file or a printer),
+// through the text layout elsewhere (the preview).
+void paintPage(const Page &page, QPainter &painter, GlyphPainter &glyphs)
 {
     // A rule is one screen pixel wide, as the controls draw it.
     painter.setPen(QPen(Qt::black, 15));
     QVector<QLine> rules;
-    rules.reserve(lines.size());
-    for (const PageLine &l : lines)
+    rules.reserve(page.lines.size());
+    for (const PageLine &l : page.lines)
         rules.append(l.line);
     painter.drawLines(rules);
     if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Pdf) {
-        layOutTexts(painter, texts);
+        layOutTexts(painter, page.texts);
         return;
     }
-    GlyphPainter glyphs(painter);
     QList<PageText> others;
-    for (const PageText &t : texts)
+    for (const PageText &t : page.texts)
         if (!glyphs.draw(t))
             others.append(t);
     glyphs.flush();
     layOutTexts(painter, others);
+}
+
+} // namespace
+
+void Page::paint(QPainter &painter) const
+{
+    GlyphPainter glyphs(painter);
+    paintPage(*this, painter, glyphs);
 }
 
 bool PageModel::paint(QPagedPaintDevice &device) const
@@ -201,12 +206,13 @@ bool PageModel::paint(QPagedPaintDevice &device) const
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    GlyphPainter glyphs(painter);
     for (int i = 0; i < pages.size(); ++i) {
         if (i > 0 && !device.newPage())
             return false;
         painter.resetTransform();
         painter.scale(device.logicalDpiX() / 1440.0, device.logicalDpiY() / 1440.0);
-        pages[i].paint(painter);
+        paintPage(pages[i], painter, glyphs);
     }
     return painter.end();
 }

@@ -200,7 +200,8 @@ private:
             const Control &c = controls[i];
             const QRect r(m_left + c.place.left, m_y + c.place.top, c.place.width, c.place.height);
             if (c.kind == ControlKind::Line) {
-                page.lines.append(PageLine{b->section->name(), c.name, QLine(r.topLeft(), QPoint(r.left() + c.place.width, r.top() + c.place.height))});
+                page.lines.append(PageLine{b->section->name(), c.name,
+                                           QLine(r.left(), r.top(), r.left() + c.place.width, r.top() + c.place.height)});
                 continue;
             }
             QString text;

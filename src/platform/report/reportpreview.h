@@ -22,9 +22,6 @@ public:
     ReportPreview(const Report &report, PageModel model, QWidget *owner = nullptr);
     ~ReportPreview() override;
 
-    const PageModel &model() const { return m_model; }
-    QPrintPreviewWidget *preview() const { return m_preview; }
-
 private:
     QAction *action(const QString &name, const QString &caption);
     void showPage(int page);

@@ -240,27 +240,25 @@ QString formatDate(const QDateTime &value, const QString &format)
         while (i + run < format.size() && format[i + run].toLower() == lower)
             ++run;
         auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+        auto number = [&](int n) { return run >= 2 ? two(n) : QString::number(n); };
         switch (lower.unicode()) {
         case 'y':
             out += run >= 4 ? QString::number(d.year()) : two(d.year() % 100);
             break;
         case 'm':
-            if (afterHour)
-                out += run >= 2 ? two(t.minute()) : QString::number(t.minute());
-            else
-                out += run >= 2 ? two(d.month()) : QString::number(d.month());
+            out += number(afterHour ? t.minute() : d.month());
             break;
         case 'd':
-            out += run >= 2 ? two(d.day()) : QString::number(d.day());
+            out += number(d.day());
             break;
         case 'h':
-            out += run >= 2 ? two(t.hour()) : QString::number(t.hour());
+            out += number(t.hour());
             break;
         case 'n':
-            out += run >= 2 ? two(t.minute()) : QString::number(t.minute());
+            out += number(t.minute());
             break;
         case 's':
-            out += run >= 2 ? two(t.second()) : QString::number(t.second());
+            out += number(t.second());
             break;
         default:
             out += QString(run, c);
