@@ -119,7 +119,11 @@ private slots:
         testdb::execute(QStringLiteral("INSERT INTO t VALUES(1, '甲', 12.5, '2024-03-05 00:00:00'),"
                                        " (2, '乙', 3, '1899-12-30 00:00:00'), (3, '丙', 0.0001, '2024-03-05 10:20:30')"));
     }
-    void cleanup() { ui::setMousePointer(ui::MousePointer::Default); }
+    void cleanup()
+    {
+        ui::setMousePointer(ui::MousePointer::Default);
+        db::ProgramFolder::setForTesting(m_folder.path()); // some tests point it at a folder of pictures
+    }
 
     // ---- message boxes -------------------------------------------------------------
 
