@@ -449,6 +449,12 @@ private slots:
         w.txt2->setFocus();
         QCOMPARE(w.txt2->selectedText(), QStringLiteral("ABC123"));
         QCOMPARE(got, 1);
+        // Coming back from another window is no new entry into the box.
+        Probe other(QStringLiteral("frmOther"));
+        QVERIFY(uitest::showActive(&other));
+        QVERIFY(uitest::showActive(&w));
+        QCOMPARE(QApplication::focusWidget(), w.txt2);
+        QCOMPARE(got, 1);
     }
 
     void tabOrderFromAList()
