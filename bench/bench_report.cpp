@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "databasebuilder.h"
 #include "datasource.h"
+#include "query.h"
 #include "recordset.h"
 #include "report.h"
 
@@ -110,7 +111,7 @@ int main(int argc, char **argv)
         "INSERT INTO temp.bench SELECT i, '客户' || (i % 97), '2003-03-05 00:00:00', '业务员' || (i % 7),"
         " ROUND(i * 12.35, 2), ROUND(i * 6.5, 2), '部分收款', '管理员', '2003-03-05 09:30:00' FROM n;"));
     Rows source;
-    source.rows = db::Recordset::open(conn, QStringLiteral(
+    source.rows = db::query(conn, QStringLiteral(
         "SELECT id AS 销售单编号, customer AS 购货单位, day AS 购货时间, employee AS 业务员, amount AS 销售单金额,"
         " paid AS 实收款, state AS 收款情况, operator AS 操作员, systemDate AS 开票时间 FROM temp.bench"));
     ListReport r(&source);

@@ -554,3 +554,41 @@ INSERT INTO saved_query (name, params, sql) VALUES
  JOIN productDes pd ON pd.productDesID = k
  GROUP BY pd.productDesID
  ORDER BY pd.productDesID');
+
+------------------------------------------------------------------------------------------
+-- The money columns the queries above compute.
+
+INSERT INTO query_money (name, columns) VALUES
+('Qry_StoProAll', '金额'),
+('Qry_StoProBySuo', '金额'),
+('Calcu_AllStockProductTotal', 'SumTotal'),
+('Calcu_StockProductExpState', '库存金额'),
+('Calcu_StockProductDisableExp', '库存金额'),
+('Calcu_StockProductHasEnterExpLimit', '库存金额'),
+('Qry_StockProductPan', '金额'),
+('Qry_Temp_OrderDetAll', '金额'),
+('Qry_Temp_ProductEnterAll', '金额'),
+('Qry_Temp_ProductEnterDetAll', '金额'),
+('Calcu_CustomerOrderSumTotal', 'CustomerOrderSumTotal'),
+('Calcu_CustomerActualPayTotal', 'CustomerActualPayTotal'),
+('Calcu_SupplierProEntRecSumTotal', 'SupplierProEntRecSumTotal'),
+('Calcu_ActualPaySupplierTotal', 'ActualPaySupplierTotal'),
+('Calcu_OrdersSumTotal', 'OrdersSumTotal'),
+('Calcu_OrdersActualIncomeSumTotal', 'OrdersActualIncomeSumToal'),
+('Calcu_ProEntRecsSumTotal', 'ProEntRecsSumTotal'),
+('Calcu_ProEntRecsActualPaymentSumTotal', 'proEntRecsActualPaymentSumTotal'),
+('Calcu_OrderActualIncomeAndSumTotal', 'sumTotal'),
+('Calcu_ProEntRecActualPayAndSumTotal', 'sumTotal'),
+('Calcu_IncomeAndPaymentTotalByDay', 'dayIncome3,dayPayment3,Cha'),
+('Calcu_IncomeAndPaymentTotal', 'incomeTotal,paymentTotal,chae'),
+('Calcu_IncomeAndPaymentByMonth', '月收入,月支出,差额(收－支)'),
+('Calcu_IncomeAndPaymentByQuarter', '季度收入,季度支出,差额(收－支)'),
+('Calcu_IncomeAndPaymentByYear', '年总收入,年总支出,差额(收－支)'),
+('Qry_EmployeeOrderSumTotalAndCount', '销售总额,平均每单成交额'),
+('Calcu_EmployeeSaleByMonth', '第1月份,第2月份,第3月份,第4月份,第5月份,第6月份,第7月份,第8月份,第9月份,第10月份,第11月份,第12月份'),
+('Calcu_EmployeeSaleByQuarter', '第1季度,第2季度,第3季度,第4季度'),
+('Calcu_SaledProductSumTotalAndAmountTotal', '销售额'),
+('Calcu_SaledProductSumTotalByMonth', '第1月份,第2月份,第3月份,第4月份,第5月份,第6月份,第7月份,第8月份,第9月份,第10月份,第11月份,第12月份'),
+('Calcu_SaledProductSumTotalByQuarter', '第1季度,第2季度,第3季度,第4季度'),
+('Calcu_EnterProductSumTotalAndAmountTotal', '进货额'),
+('Calcu_EnterProductsSumTotalByMonth', '第1月份,第2月份,第3月份,第4月份,第5月份,第6月份,第7月份,第8月份,第9月份,第10月份,第11月份,第12月份');

@@ -12,6 +12,13 @@ CREATE TABLE saved_query (
     sql    TEXT NOT NULL
 );
 
+-- Money columns that views and saved queries compute (sums, price times quantity): result
+-- sets read them as money, like the MONEY columns of tables. Names comma-separated.
+CREATE TABLE query_money (
+    name    TEXT PRIMARY KEY COLLATE NOCASE,
+    columns TEXT NOT NULL
+);
+
 CREATE TABLE MAX_ID (
     tableName TEXT PRIMARY KEY COLLATE NOCASE,
     maxID     INTEGER NOT NULL

@@ -1,5 +1,7 @@
 #include "collection.h"
 
+#include "command.h"
+
 #include "dbtool.h"
 #include "dbvalues.h"
 #include "errenum.h"

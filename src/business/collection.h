@@ -1,6 +1,6 @@
 #pragma once
 
-#include "command.h"
+#include "parameter.h"
 #include "datasource.h"
 #include "itemlist.h"
 

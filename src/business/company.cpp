@@ -1,10 +1,6 @@
 #include "company.h"
 
-#include "dbtool.h"
-#include "entity.h"
 #include "errenum.h"
-#include "recordset.h"
-#include "savescope.h"
 
 namespace biz {
 
@@ -26,29 +22,18 @@ void Company::setEmail(const QString &v) { m_email = checkedText(v, kEmail); }
 void Company::GetData()
 {
     // Rows that later saves append stay behind the first one.
-    auto rs = db::Recordset::open(SharedConnection(),
-                                  QStringLiteral("SELECT name,tel,fax,address,email FROM companyInfo ORDER BY rowid"), {}, 1);
-    if (rs->isEOF())
-        return;
-    m_name = rs->textOrEmpty(QStringLiteral("name"));
-    m_tel = rs->textOrEmpty(QStringLiteral("tel"));
-    m_fax = rs->textOrEmpty(QStringLiteral("fax"));
-    m_address = rs->textOrEmpty(QStringLiteral("address"));
-    m_email = rs->textOrEmpty(QStringLiteral("email"));
+    table().readFirst(*this);
 }
 
-void Company::Save()
+const Table &Company::table() const
 {
-    SaveScope::run(SaveText::Company, [&] {
-        auto rs = db::Recordset::openForUpdate(SharedConnection(), QStringLiteral("companyInfo"), QStringLiteral("0"));
-        rs->AddNew();
-        rs->setValue(QStringLiteral("name"), m_name);
-        rs->setValue(QStringLiteral("tel"), m_tel);
-        rs->setValue(QStringLiteral("fax"), m_fax);
-        rs->setValue(QStringLiteral("address"), m_address);
-        rs->setValue(QStringLiteral("email"), m_email);
-        rs->UpdateBatch();
-    });
+    static const Table t({QStringLiteral("companyInfo"), {},
+                          {col::text(QStringLiteral("name"), &Company::m_name), col::text(QStringLiteral("tel"), &Company::m_tel),
+                           col::text(QStringLiteral("fax"), &Company::m_fax),
+                           col::text(QStringLiteral("address"), &Company::m_address),
+                           col::text(QStringLiteral("email"), &Company::m_email)},
+                          QString(), 0, SaveText::Company});
+    return t;
 }
 
 } // namespace biz

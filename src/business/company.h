@@ -1,11 +1,13 @@
 #pragma once
 
+#include "entity.h"
+
 #include <QString>
 
 namespace biz {
 
 // The record of the trading company using the system: one row of companyInfo, no key.
-class Company {
+class Company : public AppendedRow {
 public:
     const QString &Name() const { return m_name; }
     void setName(const QString &value);
@@ -20,8 +22,10 @@ public:
 
     // Loads the first row (the oldest one); an empty table leaves the properties as they are.
     void GetData();
-    // Appends the record as a new row.
-    void Save();
+    // Save (inherited) appends the record as a new row.
+
+protected:
+    const Table &table() const override;
 
 private:
     QString m_name, m_tel, m_fax, m_address, m_email;

@@ -4,11 +4,10 @@
 
 namespace biz {
 
-const Entity::Table &Customer::table() const
+const Table &Customer::table() const
 {
-    static const Table t{QStringLiteral("customer"), QStringLiteral("customerID"),
-                         QStringLiteral("customerID, suo, name, address, juridicalPerson, linkman, tel, permitCode, remark"),
-                         QStringLiteral("Customer"), CustomerErr::ekCustomerNotFound, SaveText::Customer};
+    static const Table t(tableOf(QStringLiteral("customer"), QStringLiteral("customerID"), QStringLiteral("Customer"),
+                                 CustomerErr::ekCustomerNotFound, SaveText::Customer));
     return t;
 }
 

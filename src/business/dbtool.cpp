@@ -4,6 +4,7 @@
 #include "errenum.h"
 #include "maintenance.h"
 #include "programfolder.h"
+#include "transaction.h"
 #include "workgroup.h"
 
 #include <QFileInfo>
@@ -109,9 +110,7 @@ void DBTool::Synchronize(const QString &baseFolder, const QString &masterFile, c
 
 void DBTool::FixDatabase(const QString &oldDatabaseName, const QString &fixedDatabaseName)
 {
-    auto &conn = SharedConnectionSlot();
-    if (conn && conn->isOpen())
-        conn->Close();
+    CloseSharedConnection();
     try {
         const db::WorkgroupAccounts accounts = db::WorkgroupAccounts::load();
         checkAccount(db::ProgramFolder::file(kWorkgroupFile), accounts.user, accounts.password);
@@ -139,18 +138,34 @@ void DBTool::MakeDBReplicable(const QString &databasePath, const QString &databa
         conn.scalar(QStringLiteral("SELECT value FROM db_property WHERE name='DesignMasterID'")).toString();
     if (!designMaster.isEmpty())
         return;
-    conn.BeginTrans();
-    try {
-        if (conn.scalar(QStringLiteral("SELECT count(*) FROM db_property WHERE name='Replicable'")).toInt() > 0)
-            throw db::AppError(db::RuntimeErr::ObjectExists, QStringLiteral("不能追加。具有此名称的对象已经在集合中。"));
-        conn.Execute(QStringLiteral("INSERT INTO db_property(name, value) VALUES('Replicable', 'T')"));
-        conn.Execute(QStringLiteral("INSERT OR REPLACE INTO db_property(name, value) VALUES('DesignMasterID', ?)"),
-                     {QUuid::createUuid().toString(QUuid::WithBraces)});
-        conn.CommitTrans();
-    } catch (...) {
-        conn.RollbackTrans();
-        throw;
-    }
+    db::Transaction tx(conn);
+    if (conn.scalar(QStringLiteral("SELECT count(*) FROM db_property WHERE name='Replicable'")).toInt() > 0)
+        throw db::AppError(db::RuntimeErr::ObjectExists, QStringLiteral("不能追加。具有此名称的对象已经在集合中。"));
+    conn.Execute(QStringLiteral("INSERT INTO db_property(name, value) VALUES('Replicable', 'T')"));
+    conn.Execute(QStringLiteral("INSERT OR REPLACE INTO db_property(name, value) VALUES('DesignMasterID', ?)"),
+                 {QUuid::createUuid().toString(QUuid::WithBraces)});
+    tx.commit();
+}
+
+namespace {
+const QString kFirstStartMark = QStringLiteral("FirstStartDone");
+}
+
+bool IsFirstStart()
+{
+    return SharedConnection().scalar(QStringLiteral("SELECT count(*) FROM db_property WHERE name=?"), {kFirstStartMark}).toInt() == 0;
+}
+
+void MarkFirstStartDone()
+{
+    SharedConnection().Execute(QStringLiteral("INSERT OR IGNORE INTO db_property(name, value) VALUES(?, 'T')"), {kFirstStartMark});
+}
+
+void CloseSharedConnection()
+{
+    auto &conn = SharedConnectionSlot();
+    if (conn)
+        conn->Close();
 }
 
 } // namespace biz

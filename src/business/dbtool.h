@@ -37,5 +37,12 @@ std::unique_ptr<DBTool> &SharedDBTool();
 db::Connection &SharedConnection();
 // Makes sure SharedDBTool exists and SharedConnection is open.
 void EnsureConnection();
+// Closes SharedConnection but keeps the object, as the first-start preparation does.
+void CloseSharedConnection();
+
+// The first-start mark of the database (a row of db_property): the preparation of the first
+// start runs once per database.
+bool IsFirstStart();
+void MarkFirstStartDone();
 
 } // namespace biz

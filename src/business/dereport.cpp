@@ -1,6 +1,7 @@
 #include "dereport.h"
 
 #include "apperror.h"
+#include "command.h"
 #include "connection.h"
 #include "dbtool.h"
 #include "programfolder.h"
@@ -200,6 +201,11 @@ db::Connection &DataEnvironment::deCon()
 {
     openConnection();
     return *m_conn;
+}
+
+bool DataEnvironment::isOpen() const
+{
+    return m_conn->isOpen();
 }
 
 void DataEnvironment::ShutDown()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "command.h"
+#include "parameter.h"
+#include "recordset.h"
 #include "datasource.h"
 
 #include <QDate>
@@ -40,6 +41,7 @@ public:
     void openConnection();
     void closeConnection();
     db::Connection &deCon();
+    bool isOpen() const;
     const QString &connectionString() const { return m_connectionString; }
     // Closes the connection and lets every result set go; the query lists get their design texts back.
     void ShutDown();

@@ -1,6 +1,5 @@
 #include "employee.h"
 
-#include "dbvalues.h"
 #include "errenum.h"
 
 namespace biz {
@@ -22,14 +21,6 @@ QDate checkedPastDate(const QDate &value, int err)
         raise(err);
     return value;
 }
-
-// The base table holds no zero date: none is written as Null.
-QVariant dateColumn(const QDate &value)
-{
-    if (!value.isValid() || value == db::zeroDateStorage())
-        return QVariant();
-    return value;
-}
 } // namespace
 
 void employee::setSuo(const QString &v) { m_suo = checkedText(v, kSuo); }
@@ -43,47 +34,23 @@ void employee::setEmail(const QString &v) { m_email = checkedText(v, kEmail); }
 void employee::setAddress(const QString &v) { m_address = checkedText(v, kAddress); }
 void employee::setRemark(const QString &v) { m_remark = checkedText(v, kRemarkRule); }
 
-const Entity::Table &employee::table() const
+const Table &employee::table() const
 {
-    static const Table t{QStringLiteral("employee"), QStringLiteral("employeeID"),
-                         QStringLiteral("employeeID, suo, name, marriage, birthday, employDate, job, diploma, tel, email, address, remark, isGo"),
-                         QStringLiteral("Employee"), EmployeeErr::ekEmployeeNoftFound, SaveText::Employee};
+    static const Table t({QStringLiteral("employee"), {QStringLiteral("employeeID")},
+                          {col::text(QStringLiteral("suo"), &employee::m_suo),
+                           col::text(QStringLiteral("name"), &employee::m_name),
+                           col::flag(QStringLiteral("marriage"), &employee::m_marriage),
+                           col::date(QStringLiteral("birthday"), &employee::m_birthday),
+                           col::date(QStringLiteral("employDate"), &employee::m_employDate),
+                           col::text(QStringLiteral("job"), &employee::m_job),
+                           col::text(QStringLiteral("diploma"), &employee::m_diploma),
+                           col::text(QStringLiteral("tel"), &employee::m_tel),
+                           col::text(QStringLiteral("email"), &employee::m_email),
+                           col::text(QStringLiteral("address"), &employee::m_address),
+                           col::text(QStringLiteral("remark"), &employee::m_remark),
+                           col::flag(QStringLiteral("isGo"), &employee::m_isGo)},
+                          QStringLiteral("Employee"), EmployeeErr::ekEmployeeNoftFound, SaveText::Employee});
     return t;
-}
-
-void employee::readRow(const db::Recordset &rs)
-{
-    // The yes/no columns may raise on Null: read them before anything changes.
-    const bool marriage = rs.boolValue(QStringLiteral("marriage"));
-    const bool isGo = rs.boolValue(QStringLiteral("isGo"));
-    m_suo = rs.textOrEmpty(QStringLiteral("suo"));
-    m_name = rs.textOrEmpty(QStringLiteral("name"));
-    m_marriage = marriage;
-    m_birthday = rs.dateOrZero(QStringLiteral("birthday"));
-    m_employDate = rs.dateOrZero(QStringLiteral("employDate"));
-    m_job = rs.textOrEmpty(QStringLiteral("job"));
-    m_diploma = rs.textOrEmpty(QStringLiteral("diploma"));
-    m_tel = rs.textOrEmpty(QStringLiteral("tel"));
-    m_email = rs.textOrEmpty(QStringLiteral("email"));
-    m_address = rs.textOrEmpty(QStringLiteral("address"));
-    m_remark = rs.textOrEmpty(QStringLiteral("remark"));
-    m_isGo = isGo;
-}
-
-void employee::writeRow(db::Recordset &rs)
-{
-    rs.setValue(QStringLiteral("suo"), m_suo);
-    rs.setValue(QStringLiteral("name"), m_name);
-    rs.setValue(QStringLiteral("marriage"), m_marriage);
-    rs.setValue(QStringLiteral("birthday"), dateColumn(m_birthday));
-    rs.setValue(QStringLiteral("employDate"), dateColumn(m_employDate));
-    rs.setValue(QStringLiteral("job"), m_job);
-    rs.setValue(QStringLiteral("diploma"), m_diploma);
-    rs.setValue(QStringLiteral("tel"), m_tel);
-    rs.setValue(QStringLiteral("email"), m_email);
-    rs.setValue(QStringLiteral("address"), m_address);
-    rs.setValue(QStringLiteral("remark"), m_remark);
-    rs.setValue(QStringLiteral("isGo"), m_isGo);
 }
 
 Employees::Employees()

@@ -1,9 +1,11 @@
 #include "entity.h"
 
+#include "connection.h"
 #include "dbtool.h"
 #include "dbvalues.h"
 #include "errenum.h"
 #include "savescope.h"
+#include "statement.h"
 
 #include <type_traits>
 
@@ -27,16 +29,163 @@ QString checkedText(const QString &value, const TextRule &rule)
     return value;
 }
 
+namespace col {
+
+void invalidNull()
+{
+    throw db::AppError(db::RuntimeErr::InvalidUseOfNull, QStringLiteral("无效使用 Null"));
+}
+
+void typeMismatch()
+{
+    throw db::AppError(db::RuntimeErr::TypeMismatch, QStringLiteral("类型不匹配"));
+}
+
+db::Currency moneyOf(const QVariant &v)
+{
+    if (!v.isValid())
+        invalidNull();
+    switch (v.typeId()) {
+    case QMetaType::LongLong: return db::Currency::fromInt(v.toLongLong());
+    case QMetaType::Double: return db::Currency::fromDouble(v.toDouble());
+    default:
+        if (v.metaType() == QMetaType::fromType<db::Currency>())
+            return v.value<db::Currency>();
+        return db::Currency::fromString(v.toString());
+    }
+}
+
+qint64 wholeOf(const QVariant &v)
+{
+    if (!v.isValid())
+        invalidNull();
+    if (v.typeId() == QMetaType::Double || v.metaType() == QMetaType::fromType<db::Currency>())
+        return moneyOf(v).toWhole();
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    if (!ok)
+        typeMismatch();
+    return n;
+}
+
+QDateTime dateTimeOf(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    return db::fromDbText(v.toString());
+}
+
+} // namespace col
+
+Row::~Row()
+{
+    SaveScope::forget(this);
+}
+
+Table::Table(Def def)
+    : m_def(std::move(def))
+{
+    QStringList cols, keyConds, marks, sets;
+    for (const Column &c : m_def.columns) {
+        cols << db::quoteIdent(c.name);
+        sets << db::quoteIdent(c.name) + QStringLiteral("=?");
+    }
+    QStringList insertCols;
+    for (const QString &k : m_def.keys) {
+        keyConds << db::quoteIdent(k) + QStringLiteral("=?");
+        insertCols << db::quoteIdent(k);
+    }
+    insertCols << cols;
+    for (int i = 0; i < insertCols.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString table = db::quoteIdent(m_def.name);
+    const QString list = cols.join(QLatin1Char(','));
+    m_insert = QStringLiteral("INSERT INTO %1(%2) VALUES(%3)").arg(table, insertCols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    m_selectFirst = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1").arg(list, table);
+    if (keyConds.isEmpty())
+        return; // rows without key are only appended
+    m_where = keyConds.join(QStringLiteral(" AND "));
+    m_select = QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1").arg(list, table, m_where);
+    m_update = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QLatin1Char(',')), m_where);
+    m_delete = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, m_where);
+}
+
+QVariantList Table::readColumns(const QString &sql, const QVariantList &key, bool *found) const
+{
+    db::Statement stmt(SharedConnection(), sql, key);
+    QVariantList converted;
+    *found = stmt.step();
+    if (!*found)
+        return converted;
+    converted.reserve(qsizetype(m_def.columns.size()));
+    for (int i = 0; i < int(m_def.columns.size()); ++i)
+        converted.push_back(m_def.columns[size_t(i)].convert(stmt.rawValue(i)));
+    return converted;
+}
+
+void Table::assignAll(Row &row, const QVariantList &converted) const
+{
+    for (size_t i = 0; i < m_def.columns.size(); ++i)
+        m_def.columns[i].assign(row, converted[qsizetype(i)]);
+}
+
+bool Table::read(Row &row, const QVariantList &key) const
+{
+    bool found = false;
+    const QVariantList values = readColumns(m_select, key, &found);
+    if (found)
+        assignAll(row, values);
+    return found;
+}
+
+bool Table::readFirst(Row &row) const
+{
+    bool found = false;
+    const QVariantList values = readColumns(m_selectFirst, {}, &found);
+    if (found)
+        assignAll(row, values);
+    return found;
+}
+
+void Table::insert(Row &row, const QVariantList &key) const
+{
+    QVariantList values = key;
+    for (const Column &c : m_def.columns)
+        values << c.value(row);
+    db::Statement(SharedConnection(), m_insert, values).execute();
+}
+
+bool Table::update(Row &row, const QVariantList &key) const
+{
+    QVariantList values;
+    QStringList sets;
+    bool keepSome = false;
+    for (const Column &c : m_def.columns) {
+        if (c.keepOnUpdate && c.keepOnUpdate(row)) {
+            keepSome = true;
+            continue;
+        }
+        sets << db::quoteIdent(c.name) + QStringLiteral("=?");
+        values << c.value(row);
+    }
+    values << key;
+    const QString sql = keepSome ? QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                       .arg(db::quoteIdent(m_def.name), sets.join(QLatin1Char(',')), m_where)
+                                 : m_update;
+    return db::Statement(SharedConnection(), sql, values).execute() > 0;
+}
+
+void Table::remove(const QVariantList &key) const
+{
+    db::Statement(SharedConnection(), m_delete, key).execute();
+}
+
 template <class Key>
 void StoredRow<Key>::load(const Key &id)
 {
     const Table &t = table();
-    auto rs = db::Recordset::open(SharedConnection(),
-                                  QStringLiteral("SELECT %1 FROM %2 WHERE %3=?").arg(t.columns, t.name, t.key),
-                                  {QVariant::fromValue(id)}, 1);
-    if (rs->isEOF())
-        raise(t.notFoundErr);
-    readRow(*rs);
+    if (!t.read(*this, {QVariant::fromValue(id)}))
+        raise(t.notFoundErr());
     m_id = id;
     m_isGetData = true;
 }
@@ -44,30 +193,33 @@ void StoredRow<Key>::load(const Key &id)
 template <class Key>
 void BasicEntity<Key>::Save()
 {
-    const TableDef &t = this->table();
-    SaveScope::run(t.saveErrText, [&] {
-        QString tableName = t.name;
-        tableName.remove(QLatin1Char('"'));
+    const Table &t = this->table();
+    SaveScope::run(t.saveErrText(), [&] {
         Key &id = this->m_id;
-        auto rs = db::Recordset::openForUpdate(SharedConnection(), tableName, t.key + QStringLiteral("=?"),
-                                               {QVariant::fromValue(id)});
         if constexpr (std::is_same_v<Key, qint32>) {
             if (id == 0) {
-                rs->AddNew();
-                SaveScope::newId(t.maxIdKey, id);
-                rs->setValue(t.key, id);
+                SaveScope::newId(t.maxIdKey(), id, *this);
+                beforeWrite();
+                t.insert(*this, {id});
+                return;
             }
+            beforeWrite();
+            if (!t.update(*this, {id}))
+                throw db::AppError(db::RuntimeErr::NoCurrentRecord,
+                                   QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前记录已被删除，所请求的操作要求一个当前的记录。"));
         } else {
             static_assert(std::is_same_v<Key, QString>);
-            if (rs->isEOF()) {
-                rs->AddNew();
-                rs->setValue(t.key, id);
-            }
+            beforeWrite();
+            if (!t.update(*this, {id}))
+                t.insert(*this, {id});
         }
-        beforeWrite();
-        writeRow(*rs);
-        rs->UpdateBatch();
     });
+}
+
+void AppendedRow::Save()
+{
+    const Table &t = table();
+    SaveScope::run(t.saveErrText(), [&] { t.insert(*this); });
 }
 
 template class StoredRow<qint16>;

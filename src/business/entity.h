@@ -1,10 +1,20 @@
 #pragma once
 
-#include "recordset.h"
+#include "apperror.h"
+#include "currency.h"
+#include "dbvalues.h"
+#include "entityref.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantList>
 #include <QtGlobal>
+#include <functional>
+#include <limits>
+#include <vector>
 
 namespace biz {
 
@@ -25,23 +35,77 @@ extern const TextRule kRemarkRule;
 // raises the first failing test with its fixed message.
 QString checkedText(const QString &value, const TextRule &rule);
 
-// The table behind a class and the texts of its failures.
-struct TableDef {
-    QString name;       // table
-    QString key;        // key column
-    QString columns;    // the select list GetData reads
-    QString maxIdKey;   // MAX_ID row for new keys (numeric keys only)
-    int notFoundErr = 0;
-    QString saveErrText;
+class Row;
+
+// One column of a class's table: how the stored value becomes the property, and what a save
+// writes. Made with the helpers of namespace col below.
+struct Column {
+    QString name;
+    // The stored value (as the engine holds it) in the property's type; raises when the
+    // property cannot hold it.
+    std::function<QVariant(const QVariant &stored)> convert;
+    std::function<void(Row &, const QVariant &converted)> assign;
+    // The value a save writes (may load a referenced object for its ID).
+    std::function<QVariant(Row &)> value;
+    // On an update: whether the stored value stays as it is.
+    std::function<bool(const Row &)> keepOnUpdate;
+};
+
+// A class's table, declared once: its name (quoted by the layer, so "order" is fine), its key
+// columns (none for rows that are only appended), its other columns, and the texts of its
+// failures. The select list, the read and the write all come from it.
+class Table {
+public:
+    struct Def {
+        QString name;
+        QStringList keys;
+        std::vector<Column> columns;
+        QString maxIdKey;   // MAX_ID row for new numeric keys
+        int notFoundErr = 0;
+        QString saveErrText;
+    };
+    explicit Table(Def def);
+
+    const QString &name() const { return m_def.name; }
+    const QString &maxIdKey() const { return m_def.maxIdKey; }
+    int notFoundErr() const { return m_def.notFoundErr; }
+    const QString &saveErrText() const { return m_def.saveErrText; }
+
+    // Reads the row with that key into row: every column is converted before any property
+    // changes, so a failed read leaves the object as it was. False when there is no row.
+    bool read(Row &row, const QVariantList &key) const;
+    // The same for the oldest row of a table without key; false when the table is empty.
+    bool readFirst(Row &row) const;
+    void insert(Row &row, const QVariantList &key = {}) const;
+    // False when no row has that key.
+    bool update(Row &row, const QVariantList &key) const;
+    void remove(const QVariantList &key) const;
+
+private:
+    void assignAll(Row &row, const QVariantList &converted) const;
+    QVariantList readColumns(const QString &sql, const QVariantList &key, bool *found) const;
+
+    Def m_def;
+    QString m_select, m_selectFirst, m_insert, m_update, m_delete, m_where;
+};
+
+// An object that maps onto one row of its class's table.
+class Row {
+public:
+    virtual ~Row();
+
+protected:
+    Row() = default;
+    Row(const Row &) = default;
+    Row &operator=(const Row &) = default;
+    virtual const Table &table() const = 0;
 };
 
 // One row of one table, read by its key: a property per column, GetData as a one-row cache.
 // Reference tables stop here; classes that write their row go on to BasicEntity.
 template <class Key>
-class StoredRow {
+class StoredRow : public Row {
 public:
-    virtual ~StoredRow() = default;
-
     const Key &ID() const { return m_id; }
     void setID(const Key &id) { m_id = id; }
     bool IsGetData() const { return m_isGetData; }
@@ -55,10 +119,6 @@ public:
     }
 
 protected:
-    using Table = TableDef;
-    virtual const Table &table() const = 0;
-    // Sets the properties from the loaded row (values as stored: no tests).
-    virtual void readRow(const db::Recordset &rs) = 0;
     // Reads the row with that key whatever is loaded; raises the class's not-found error
     // and changes nothing when there is none.
     void load(const Key &id);
@@ -76,18 +136,135 @@ public:
     void Save();
 
 protected:
-    // Writes the properties into the row in the class's column order.
-    virtual void writeRow(db::Recordset &rs) = 0;
-    // Inside the save transaction, before the row is written (documents write their lines here).
+    // Inside the save transaction, once the key is known and before the row is written
+    // (documents write their lines here).
     virtual void beforeWrite() {}
 };
 
 using Entity = BasicEntity<qint32>;
+
+// A row without key that is only ever appended (receipts, payments, the company record).
+class AppendedRow : public Row {
+public:
+    // Appends the row inside the save frame; a failure raises SaveErr with the class's text.
+    void Save();
+};
 
 extern template class StoredRow<qint16>;
 extern template class StoredRow<qint32>;
 extern template class StoredRow<QString>;
 extern template class BasicEntity<qint32>;
 extern template class BasicEntity<QString>;
+
+// Column helpers: a name and the member that holds the column's property.
+namespace col {
+
+[[noreturn]] void invalidNull();
+[[noreturn]] void typeMismatch();
+db::Currency moneyOf(const QVariant &stored);
+qint64 wholeOf(const QVariant &stored);
+QDateTime dateTimeOf(const QVariant &stored);
+
+template <class C, class M>
+Column member(const QString &name, M C::*m, std::function<QVariant(const QVariant &)> convert,
+              std::function<QVariant(const M &)> write)
+{
+    Column c;
+    c.name = name;
+    c.convert = std::move(convert);
+    c.assign = [m](Row &r, const QVariant &v) { static_cast<C &>(r).*m = v.value<M>(); };
+    c.value = [m, write = std::move(write)](Row &r) { return write(static_cast<const C &>(r).*m); };
+    return c;
+}
+
+// Text; Null reads as empty text.
+template <class C>
+Column text(const QString &name, QString C::*m)
+{
+    return member<C, QString>(
+        name, m, [](const QVariant &v) { return QVariant(v.isValid() ? v.toString() : QString()); },
+        [](const QString &s) { return QVariant(s); });
+}
+
+// Yes/no; Null fails the read.
+template <class C>
+Column flag(const QString &name, bool C::*m)
+{
+    return member<C, bool>(
+        name, m,
+        [](const QVariant &v) {
+            if (!v.isValid())
+                invalidNull();
+            return QVariant(v.toLongLong() != 0);
+        },
+        [](const bool &b) { return QVariant(b); });
+}
+
+// A whole number of the member's width; Null fails the read, a value it cannot hold overflows.
+template <class C, class N>
+Column number(const QString &name, N C::*m)
+{
+    return member<C, N>(
+        name, m,
+        [](const QVariant &v) {
+            const qint64 n = wholeOf(v);
+            if (n < std::numeric_limits<N>::min() || n > std::numeric_limits<N>::max())
+                db::raiseOverflow();
+            return QVariant::fromValue(N(n));
+        },
+        [](const N &n) { return QVariant(qlonglong(n)); });
+}
+
+// Money; Null fails the read.
+template <class C>
+Column money(const QString &name, db::Currency C::*m)
+{
+    return member<C, db::Currency>(
+        name, m, [](const QVariant &v) { return QVariant::fromValue(moneyOf(v)); },
+        [](const db::Currency &c) { return QVariant::fromValue(c); });
+}
+
+// A date that may be missing: Null in the table, the zero date (a null QDate) in the object.
+template <class C>
+Column date(const QString &name, QDate C::*m)
+{
+    return member<C, QDate>(
+        name, m, [](const QVariant &v) { return QVariant(v.isValid() ? dateTimeOf(v).date() : QDate()); },
+        [](const QDate &d) { return d.isValid() && d != db::zeroDateStorage() ? QVariant(d) : QVariant(); });
+}
+
+// A date with time of day that must be there; Null fails the read.
+template <class C>
+Column dateTime(const QString &name, QDateTime C::*m)
+{
+    return member<C, QDateTime>(
+        name, m,
+        [](const QVariant &v) {
+            if (!v.isValid())
+                invalidNull();
+            return QVariant(dateTimeOf(v));
+        },
+        [](const QDateTime &d) { return QVariant(d); });
+}
+
+// The key of a referenced object. A save writes the object's ID, loading it by the key first
+// when it is not loaded (so a reference to a missing row fails the save).
+template <class C, class T, class K>
+Column ref(const QString &name, EntityRef<T, K> C::*m)
+{
+    Column c;
+    c.name = name;
+    c.convert = [](const QVariant &v) {
+        if constexpr (std::is_same_v<K, QString>)
+            return QVariant(v.isValid() ? v.toString() : QString());
+        else
+            return QVariant::fromValue(K(wholeOf(v)));
+    };
+    c.assign = [m](Row &r, const QVariant &v) { (static_cast<C &>(r).*m).setKey(v.value<K>()); };
+    c.value = [m](Row &r) { return QVariant::fromValue((static_cast<C &>(r).*m).get()->ID()); };
+    return c;
+}
+
+} // namespace col
 
 } // namespace biz

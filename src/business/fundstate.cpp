@@ -4,16 +4,12 @@
 
 namespace biz {
 
-const TableDef &FundState::table() const
+const Table &FundState::table() const
 {
-    static const Table t{QStringLiteral("fundState"), QStringLiteral("fundStateID"),
-                         QStringLiteral("fundStateID, stateDes"), QString(), FundStateErr::ekItemNotFound, QString()};
+    static const Table t({QStringLiteral("fundState"), {QStringLiteral("fundStateID")},
+                          {col::text(QStringLiteral("stateDes"), &FundState::m_stateDes)}, QString(),
+                          FundStateErr::ekItemNotFound, QString()});
     return t;
-}
-
-void FundState::readRow(const db::Recordset &rs)
-{
-    m_stateDes = rs.textOrEmpty(QStringLiteral("stateDes"));
 }
 
 FundStates::FundStates()

@@ -13,7 +13,6 @@ public:
 
 protected:
     const Table &table() const override;
-    void readRow(const db::Recordset &rs) override;
 
 private:
     QString m_stateDes;

@@ -2,26 +2,17 @@
 
 namespace biz {
 
-QString LicensedUnit::columnsWith(const QString &keyColumn)
+Table::Def LicensedUnit::tableOf(const QString &name, const QString &key, const QString &maxIdKey, int notFoundErr,
+                                 const QString &saveErrText)
 {
-    return keyColumn + QStringLiteral(", suo, name, address, juridicalPerson, linkman, tel, produceLicenseCode, permitCode, remark");
+    Table::Def def = TradingUnit::tableOf(name, key, maxIdKey, notFoundErr, saveErrText);
+    def.columns.push_back(col::text(QStringLiteral("produceLicenseCode"), &LicensedUnit::m_produceLicenseCode));
+    return def;
 }
 
 void LicensedUnit::setProduceLicenseCode(const QString &v)
 {
     m_produceLicenseCode = checkedText(v, licenceRule());
-}
-
-void LicensedUnit::readRow(const db::Recordset &rs)
-{
-    TradingUnit::readRow(rs);
-    m_produceLicenseCode = rs.textOrEmpty(QStringLiteral("produceLicenseCode"));
-}
-
-void LicensedUnit::writeRow(db::Recordset &rs)
-{
-    TradingUnit::writeRow(rs);
-    rs.setValue(QStringLiteral("produceLicenseCode"), m_produceLicenseCode);
 }
 
 } // namespace biz

@@ -11,16 +11,15 @@ public:
     void setProduceLicenseCode(const QString &value);
 
 protected:
-    // The select list of GetData, led by the key column.
-    static QString columnsWith(const QString &keyColumn);
+    // The table of a maker or supplier: a trading unit's with the licence number.
+    static Table::Def tableOf(const QString &name, const QString &key, const QString &maxIdKey, int notFoundErr,
+                              const QString &saveErrText);
     template <class E>
     static TextRule licenceRuleFor()
     {
         return {20, E::ekProduceLicenseCodeOver};
     }
     virtual const TextRule &licenceRule() const = 0;
-    void readRow(const db::Recordset &rs) override;
-    void writeRow(db::Recordset &rs) override;
 
 private:
     QString m_produceLicenseCode;

@@ -4,11 +4,10 @@
 
 namespace biz {
 
-const Entity::Table &manufacturer::table() const
+const Table &manufacturer::table() const
 {
-    static const Table t{QStringLiteral("manufacturer"), QStringLiteral("manufacturerID"),
-                         columnsWith(QStringLiteral("manufacturerID")), QStringLiteral("Manufacturer"),
-                         ManufacturerErr::ekManufacturerNotFound, SaveText::Manufacturer};
+    static const Table t(tableOf(QStringLiteral("manufacturer"), QStringLiteral("manufacturerID"), QStringLiteral("Manufacturer"),
+                                 ManufacturerErr::ekManufacturerNotFound, SaveText::Manufacturer));
     return t;
 }
 

@@ -1,38 +1,59 @@
 #include "maxid.h"
 
+#include "connection.h"
 #include "dbtool.h"
 #include "errenum.h"
-#include "recordset.h"
+#include "statement.h"
+
+#include <limits>
 
 namespace biz {
 
 namespace {
-const QString kSelect = QStringLiteral("SELECT tableName,maxID FROM MAX_ID WHERE tableName=?");
+void requireClassName(const QString &name)
+{
+    if (name.isEmpty())
+        raise(kMaxIDClassNameEmpty);
 }
+} // namespace
 
 qint32 MaxID::GetMaxID() const
 {
-    if (ClassName.isEmpty())
-        raise(kMaxIDClassNameEmpty);
-    auto rs = db::Recordset::open(SharedConnection(), kSelect, {ClassName}, 1);
-    if (rs->isBOF() && rs->isEOF())
+    requireClassName(ClassName);
+    db::Statement stmt(SharedConnection(), QStringLiteral("SELECT maxID FROM MAX_ID WHERE tableName=?"), {ClassName});
+    if (!stmt.step())
         raise(kMaxIDNoRow);
-    return rs->intValue(QStringLiteral("maxID"));
+    const QVariant v = stmt.rawValue(0);
+    if (!v.isValid())
+        throw db::AppError(db::RuntimeErr::InvalidUseOfNull, QStringLiteral("无效使用 Null"));
+    const qlonglong n = v.toLongLong();
+    if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+        db::raiseOverflow();
+    return qint32(n);
 }
 
 void MaxID::IncreaseMaxID() const
 {
-    if (ClassName.isEmpty())
-        raise(kMaxIDClassNameEmpty);
-    auto rs = db::Recordset::openForUpdate(SharedConnection(), QStringLiteral("MAX_ID"), QStringLiteral("tableName=?"),
-                                           {ClassName}, {}, 1);
-    if (rs->isBOF() && rs->isEOF())
+    requireClassName(ClassName);
+    db::Statement stmt(SharedConnection(), QStringLiteral("UPDATE MAX_ID SET maxID=maxID+1 WHERE tableName=? RETURNING maxID"),
+                       {ClassName});
+    if (!stmt.step())
         raise(kMaxIDNoRow);
-    const qint64 next = qint64(rs->intValue(QStringLiteral("maxID"))) + 1;
-    if (next > std::numeric_limits<qint32>::max())
-        throw db::AppError(db::RuntimeErr::Overflow, QStringLiteral("溢出"));
-    rs->setValue(QStringLiteral("maxID"), QVariant(next));
-    rs->UpdateBatch();
+    const qlonglong now = stmt.rawValue(0).toLongLong();
+    while (stmt.step()) {
+    }
+    // Inside a save, which rolls the step back.
+    if (now > std::numeric_limits<qint32>::max())
+        db::raiseOverflow();
+}
+
+qint32 MaxID::TakeNext() const
+{
+    const qint32 last = GetMaxID();
+    if (last == std::numeric_limits<qint32>::max())
+        db::raiseOverflow();
+    IncreaseMaxID();
+    return last + 1;
 }
 
 } // namespace biz

@@ -13,6 +13,8 @@ public:
 
     qint32 GetMaxID() const;
     void IncreaseMaxID() const;
+    // The next key: the stored one plus one (overflow beyond 32 bits), recorded as used.
+    qint32 TakeNext() const;
 };
 
 } // namespace biz

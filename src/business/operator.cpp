@@ -4,13 +4,13 @@
 #include "dbvalues.h"
 #include "errenum.h"
 #include "passwordhash.h"
+#include "statement.h"
 
 namespace biz {
 
 namespace {
 const TextRule kName{5, OperatorErr::ekNameOver, OperatorErr::ekNameEmpty};
 const TextRule kPassword{6, OperatorErr::ekPasswordOver, OperatorErr::ekPasswordEmpty};
-const QString kPasswordColumn = QStringLiteral("password");
 } // namespace
 
 void Operator::setID(const QString &value) { m_id = db::trimBlanks(value); }
@@ -46,39 +46,39 @@ void Operator::GetData(const QString &strID)
 
 bool Operator::Login(const QString &pID, const QString &pPassword)
 {
-    auto rs = db::Recordset::open(SharedConnection(),
-                                  QStringLiteral("SELECT password FROM operator WHERE operatorID=?"),
-                                  {db::trimBlanks(pID)});
-    for (; !rs->isEOF(); rs->MoveNext())
-        if (db::PasswordHash::verify(pPassword, rs->textOrEmpty(kPasswordColumn)))
+    QStringList hashes;
+    {
+        db::Statement stmt(SharedConnection(), QStringLiteral("SELECT password FROM operator WHERE operatorID=?"),
+                           {db::trimBlanks(pID)});
+        while (stmt.step())
+            hashes << stmt.rawValue(0).toString();
+    }
+    // The slow key derivation runs with no statement open on the file.
+    for (const QString &hash : std::as_const(hashes))
+        if (db::PasswordHash::verify(pPassword, hash))
             return true;
     return false;
 }
 
-const TableDef &Operator::table() const
+const Table &Operator::table() const
 {
-    static const Table t{QStringLiteral("operator"), QStringLiteral("operatorID"),
-                         QStringLiteral("operatorID, name, password, roleID"), QString(),
-                         OperatorErr::ekOperatorNotFound, SaveText::Operator};
+    // Reading a row forgets what was typed. Without a typed password an existing row keeps
+    // its hash; a new row gets empty text, which no password verifies.
+    Column password;
+    password.name = QStringLiteral("password");
+    password.convert = [](const QVariant &v) { return QVariant(v.isValid() ? v.toString() : QString()); };
+    password.assign = [](Row &r, const QVariant &v) {
+        auto &o = static_cast<Operator &>(r);
+        o.m_passwordHash = v.toString();
+        o.m_password.clear();
+    };
+    password.value = [](Row &r) { return QVariant(static_cast<Operator &>(r).m_passwordHash); };
+    password.keepOnUpdate = [](const Row &r) { return static_cast<const Operator &>(r).m_passwordHash.isEmpty(); };
+    static const Table t({QStringLiteral("operator"), {QStringLiteral("operatorID")},
+                          {col::text(QStringLiteral("name"), &Operator::m_name), password,
+                           col::number(QStringLiteral("roleID"), &Operator::m_roleNumber)},
+                          QString(), OperatorErr::ekOperatorNotFound, SaveText::Operator});
     return t;
-}
-
-void Operator::readRow(const db::Recordset &rs)
-{
-    m_name = rs.textOrEmpty(QStringLiteral("name"));
-    m_passwordHash = rs.textOrEmpty(kPasswordColumn);
-    m_password.clear();
-    m_roleNumber = qint16(rs.intValue(QStringLiteral("roleID")));
-}
-
-void Operator::writeRow(db::Recordset &rs)
-{
-    rs.setValue(QStringLiteral("name"), m_name);
-    // Without a typed password an existing row keeps its hash; a new row gets empty text,
-    // which no password verifies.
-    if (!m_passwordHash.isEmpty() || rs.isNull(kPasswordColumn))
-        rs.setValue(kPasswordColumn, m_passwordHash);
-    rs.setValue(QStringLiteral("roleID"), m_roleNumber);
 }
 
 Operators::Operators()

@@ -29,8 +29,6 @@ public:
 
 protected:
     const Table &table() const override;
-    void readRow(const db::Recordset &rs) override;
-    void writeRow(db::Recordset &rs) override;
 
 private:
     QString m_name;

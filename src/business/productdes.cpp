@@ -2,8 +2,6 @@
 
 #include "errenum.h"
 
-#include <limits>
-
 namespace biz {
 
 namespace {
@@ -32,45 +30,22 @@ void productDes::setRegisterCode(const QString &v) { m_registerCode = checkedTex
 void productDes::setRemark(const QString &v) { m_remark = checkedText(v, kRemarkRule); }
 void productDes::setUnit(const QString &v) { m_unit = checkedText(v, kUnit); }
 
-const Entity::Table &productDes::table() const
+const Table &productDes::table() const
 {
-    static const Table t{QStringLiteral("productDes"), QStringLiteral("productDesID"),
-                         QStringLiteral("productDesID, suo, name, manufacturerID, stands, produceLicenseCode, registerCode, ExpLimit, remark, unit"),
-                         QStringLiteral("ProductDes"), ProductDesErr::ekProductDesNotFound, SaveText::ProductDes};
+    // The maker column writes the maker's ID, loading it: a product without a saved maker
+    // fails its save. A stored ExpLimit beyond 16 bits fails the read with overflow.
+    static const Table t({QStringLiteral("productDes"), {QStringLiteral("productDesID")},
+                          {col::text(QStringLiteral("suo"), &productDes::m_suo),
+                           col::text(QStringLiteral("name"), &productDes::m_name),
+                           col::ref(QStringLiteral("manufacturerID"), &productDes::m_manufacturer),
+                           col::text(QStringLiteral("stands"), &productDes::m_stands),
+                           col::text(QStringLiteral("produceLicenseCode"), &productDes::m_produceLicenseCode),
+                           col::text(QStringLiteral("registerCode"), &productDes::m_registerCode),
+                           col::number(QStringLiteral("ExpLimit"), &productDes::m_expLimit),
+                           col::text(QStringLiteral("remark"), &productDes::m_remark),
+                           col::text(QStringLiteral("unit"), &productDes::m_unit)},
+                          QStringLiteral("ProductDes"), ProductDesErr::ekProductDesNotFound, SaveText::ProductDes});
     return t;
-}
-
-void productDes::readRow(const db::Recordset &rs)
-{
-    // The numbers raise on Null (or, for ExpLimit, when out of range): read them before anything changes.
-    const qint32 makerId = rs.intValue(QStringLiteral("manufacturerID"));
-    const qint32 expLimit = rs.intValue(QStringLiteral("ExpLimit"));
-    if (expLimit < std::numeric_limits<qint16>::min() || expLimit > std::numeric_limits<qint16>::max())
-        throw db::AppError(db::RuntimeErr::Overflow, QStringLiteral("溢出"));
-    m_suo = rs.textOrEmpty(QStringLiteral("suo"));
-    m_name = rs.textOrEmpty(QStringLiteral("name"));
-    // A maker held for another product is dropped; the right one loads on first use.
-    m_manufacturer.setKey(makerId);
-    m_stands = rs.textOrEmpty(QStringLiteral("stands"));
-    m_produceLicenseCode = rs.textOrEmpty(QStringLiteral("produceLicenseCode"));
-    m_registerCode = rs.textOrEmpty(QStringLiteral("registerCode"));
-    m_expLimit = qint16(expLimit);
-    m_remark = rs.textOrEmpty(QStringLiteral("remark"));
-    m_unit = rs.textOrEmpty(QStringLiteral("unit"));
-}
-
-void productDes::writeRow(db::Recordset &rs)
-{
-    rs.setValue(QStringLiteral("suo"), m_suo);
-    rs.setValue(QStringLiteral("name"), m_name);
-    // Loads the maker if need be: a product without a saved maker fails here.
-    rs.setValue(QStringLiteral("manufacturerID"), manufacturer()->ID());
-    rs.setValue(QStringLiteral("stands"), m_stands);
-    rs.setValue(QStringLiteral("produceLicenseCode"), m_produceLicenseCode);
-    rs.setValue(QStringLiteral("registerCode"), m_registerCode);
-    rs.setValue(QStringLiteral("ExpLimit"), m_expLimit);
-    rs.setValue(QStringLiteral("remark"), m_remark);
-    rs.setValue(QStringLiteral("unit"), m_unit);
 }
 
 ProductDess::ProductDess()

@@ -37,8 +37,6 @@ public:
 
 protected:
     const Table &table() const override;
-    void readRow(const db::Recordset &rs) override;
-    void writeRow(db::Recordset &rs) override;
 
 private:
     EntityRef<biz::manufacturer> m_manufacturer;

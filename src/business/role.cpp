@@ -14,16 +14,15 @@ void role::GetData(qint32 intID)
     load(qint16(intID));
 }
 
-const TableDef &role::table() const
+const Table &role::table() const
 {
-    static const Table t{QStringLiteral("role"), QStringLiteral("roleID"), QStringLiteral("roleID, roleDes"),
-                         QString(), RoleErr::ekRoleNotFound, QString()};
+    // Written out rather than with col::text: the row base is private here.
+    Column des;
+    des.name = QStringLiteral("roleDes");
+    des.convert = [](const QVariant &v) { return QVariant(v.isValid() ? v.toString() : QString()); };
+    des.assign = [](Row &r, const QVariant &v) { static_cast<role &>(r).m_roleDes = v.toString(); };
+    static const Table t({QStringLiteral("role"), {QStringLiteral("roleID")}, {des}, QString(), RoleErr::ekRoleNotFound, QString()});
     return t;
-}
-
-void role::readRow(const db::Recordset &rs)
-{
-    m_roleDes = rs.textOrEmpty(QStringLiteral("roleDes"));
 }
 
 } // namespace biz

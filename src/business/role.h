@@ -17,7 +17,6 @@ public:
 
 private:
     const Table &table() const override;
-    void readRow(const db::Recordset &rs) override;
 
     QString m_roleDes;
 };

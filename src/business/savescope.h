@@ -5,15 +5,22 @@
 
 namespace biz {
 
-// The frame of every Save: one transaction on the shared connection. A Save called from
-// inside another joins its transaction. Any failure rolls the whole transaction back, gives
-// every key allocated inside back (the objects' IDs return to 0, so a retry cannot overwrite
-// a row another save took meanwhile) and raises SaveErr with the saving class's text.
+class Row;
+
+// The frame of every Save: one transaction on the shared connection. A save inside a running
+// save joins it, and only the outermost frame commits or rolls back; a save inside a
+// transaction the caller began itself takes a savepoint, so its failure undoes only its own
+// part. Any failure rolls back, gives every key taken inside back (the objects' IDs return to
+// 0 unless the objects are gone) and raises SaveErr with the saving class's text, keeping
+// what went wrong as its cause.
 namespace SaveScope {
 void run(const QString &saveErrText, const std::function<void()> &body);
-// Inside run: the next key of a MAX_ID row, stored in id and moved on in MAX_ID.
-qint32 newId(const QString &maxIdKey, qint32 &id);
+// Inside run: the next key of a MAX_ID row, stored in id (a member of owner) and moved on in
+// MAX_ID.
+qint32 newId(const QString &maxIdKey, qint32 &id, Row &owner);
 bool active();
+// An object that goes away takes itself off the keys to give back.
+void forget(const Row *owner);
 }
 
 } // namespace biz

@@ -4,11 +4,10 @@
 
 namespace biz {
 
-const Entity::Table &Supplier::table() const
+const Table &Supplier::table() const
 {
-    static const Table t{QStringLiteral("supplier"), QStringLiteral("supplierID"),
-                         columnsWith(QStringLiteral("supplierID")), QStringLiteral("Supplier"),
-                         SupplierErr::ekSupplierNotFound, SaveText::Supplier};
+    static const Table t(tableOf(QStringLiteral("supplier"), QStringLiteral("supplierID"), QStringLiteral("Supplier"),
+                                 SupplierErr::ekSupplierNotFound, SaveText::Supplier));
     return t;
 }
 

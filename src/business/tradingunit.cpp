@@ -11,28 +11,19 @@ void TradingUnit::setTel(const QString &v) { m_tel = checkedText(v, rules().tel)
 void TradingUnit::setPermitCode(const QString &v) { m_permitCode = checkedText(v, rules().permitCode); }
 void TradingUnit::setRemark(const QString &v) { m_remark = checkedText(v, kRemarkRule); }
 
-void TradingUnit::readRow(const db::Recordset &rs)
+Table::Def TradingUnit::tableOf(const QString &name, const QString &key, const QString &maxIdKey, int notFoundErr,
+                                const QString &saveErrText)
 {
-    m_suo = rs.textOrEmpty(QStringLiteral("suo"));
-    m_name = rs.textOrEmpty(QStringLiteral("name"));
-    m_address = rs.textOrEmpty(QStringLiteral("address"));
-    m_juridicalPerson = rs.textOrEmpty(QStringLiteral("juridicalPerson"));
-    m_linkman = rs.textOrEmpty(QStringLiteral("linkman"));
-    m_tel = rs.textOrEmpty(QStringLiteral("tel"));
-    m_permitCode = rs.textOrEmpty(QStringLiteral("permitCode"));
-    m_remark = rs.textOrEmpty(QStringLiteral("remark"));
-}
-
-void TradingUnit::writeRow(db::Recordset &rs)
-{
-    rs.setValue(QStringLiteral("suo"), m_suo);
-    rs.setValue(QStringLiteral("name"), m_name);
-    rs.setValue(QStringLiteral("address"), m_address);
-    rs.setValue(QStringLiteral("juridicalPerson"), m_juridicalPerson);
-    rs.setValue(QStringLiteral("linkman"), m_linkman);
-    rs.setValue(QStringLiteral("tel"), m_tel);
-    rs.setValue(QStringLiteral("permitCode"), m_permitCode);
-    rs.setValue(QStringLiteral("remark"), m_remark);
+    return {name, {key},
+            {col::text(QStringLiteral("suo"), &TradingUnit::m_suo),
+             col::text(QStringLiteral("name"), &TradingUnit::m_name),
+             col::text(QStringLiteral("address"), &TradingUnit::m_address),
+             col::text(QStringLiteral("juridicalPerson"), &TradingUnit::m_juridicalPerson),
+             col::text(QStringLiteral("linkman"), &TradingUnit::m_linkman),
+             col::text(QStringLiteral("tel"), &TradingUnit::m_tel),
+             col::text(QStringLiteral("permitCode"), &TradingUnit::m_permitCode),
+             col::text(QStringLiteral("remark"), &TradingUnit::m_remark)},
+            maxIdKey, notFoundErr, saveErrText};
 }
 
 } // namespace biz

@@ -43,8 +43,9 @@ protected:
         };
     }
     virtual const Rules &rules() const = 0;
-    void readRow(const db::Recordset &rs) override;
-    void writeRow(db::Recordset &rs) override;
+    // The table of a kind of trading unit, led by its key column.
+    static Table::Def tableOf(const QString &name, const QString &key, const QString &maxIdKey, int notFoundErr,
+                              const QString &saveErrText);
 
 private:
     QString m_suo, m_name, m_address, m_juridicalPerson, m_linkman, m_tel, m_permitCode, m_remark;

@@ -1,7 +1,6 @@
 #include "startup.h"
 
 #include "company.h"
-#include "connection.h"
 #include "dbtool.h"
 #include "dereport.h"
 #include "errenum.h"
@@ -30,8 +29,6 @@ std::unique_ptr<MDIMainForm> &mainSlot()
     static std::unique_ptr<MDIMainForm> window;
     return window;
 }
-
-const QString kFirstStartMark = QStringLiteral("FirstStartDone");
 
 bool isDBToolError(int number)
 {
@@ -89,10 +86,7 @@ void PrepareFirstRun()
 {
     frmMsg *busy = nullptr;
     try {
-        auto &conn = biz::SharedConnection();
-        const bool firstStart =
-            conn.scalar(QStringLiteral("SELECT count(*) FROM db_property WHERE name=?"), {kFirstStartMark}).toInt() == 0;
-        if (firstStart) {
+        if (biz::IsFirstStart()) {
             ui::setMousePointer(ui::MousePointer::Hourglass);
             busy = new frmMsg;
             busy->setAttribute(Qt::WA_DeleteOnClose);
@@ -100,8 +94,8 @@ void PrepareFirstRun()
             busy->setWindowTitle(QStringLiteral("你是第一次启动本程序，系统将进行一些初始化工作，请稍等......."));
             busy->show();
             // Recorded first, so that a preparation failing later is not repeated.
-            conn.Execute(QStringLiteral("INSERT INTO db_property(name, value) VALUES(?, 'T')"), {kFirstStartMark});
-            conn.Close();
+            biz::MarkFirstStartDone();
+            biz::CloseSharedConnection();
             biz::deReport().closeConnection();
             biz::SharedDBTool()->MakeDBReplicable(db::ProgramFolder::path(), QStringLiteral("/data/data.mdb"));
             copyReplica(db::ProgramFolder::file(QStringLiteral("data/data.mdb")),

@@ -1,5 +1,6 @@
 #include "asserts.h"
 #include "connection.h"
+#include "customer.h"
 #include "dbtool.h"
 #include "dereport.h"
 #include "errenum.h"
@@ -7,6 +8,7 @@
 #include "maxid.h"
 #include "passwordhash.h"
 #include "programfolder.h"
+#include "query.h"
 #include "recordset.h"
 #include "savescope.h"
 #include "testfolder.h"
@@ -27,22 +29,25 @@ int maxIdOf(const QString &key)
 {
     return count(QStringLiteral("SELECT maxID FROM MAX_ID WHERE tableName=?"), {key});
 }
-// A minimal insert through the save frame, as the entity classes do it.
-void saveCustomer(qint32 &id, const QString &suo, bool failAfterAllocation = false)
-{
-    SaveScope::run(QStringLiteral("客户存盘出错"), [&] {
-        auto rs = db::Recordset::openForUpdate(SharedConnection(), QStringLiteral("customer"), QStringLiteral("customerID=?"), {id});
-        if (id == 0) {
-            rs->AddNew();
-            SaveScope::newId(QStringLiteral("Customer"), id);
-            rs->setValue(QStringLiteral("customerID"), id);
-        }
-        rs->setValue(QStringLiteral("suo"), suo);
-        rs->setValue(QStringLiteral("name"), suo);
-        if (failAfterAllocation)
+// A customer whose save can be made to fail once its key is taken.
+class TestCustomer : public Customer {
+public:
+    bool fail = false;
+
+protected:
+    void beforeWrite() override
+    {
+        if (fail)
             throw db::AppError(1, QStringLiteral("refused"));
-        rs->UpdateBatch();
-    });
+    }
+};
+
+void saveCustomer(TestCustomer &c, const QString &suo, bool failAfterAllocation = false)
+{
+    c.setSuo(suo);
+    c.setName(suo);
+    c.fail = failAfterAllocation;
+    c.Save();
 }
 } // namespace
 
@@ -54,7 +59,7 @@ private slots:
         TestFolder folder;
         folder.connect();
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM MAX_ID WHERE maxID=0")), 8);
-        auto states = db::Recordset::open(SharedConnection(), QStringLiteral("SELECT stateDes FROM fundState ORDER BY fundStateID"));
+        auto states = db::query(SharedConnection(), QStringLiteral("SELECT stateDes FROM fundState ORDER BY fundStateID"));
         QStringList captions;
         for (; !states->isEOF(); states->MoveNext())
             captions << states->text(QStringLiteral("stateDes"));
@@ -62,7 +67,7 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM role")), 2);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM companyInfo")), 1);
         // The first operator's password is stored only as a salted hash.
-        auto op = db::Recordset::open(SharedConnection(), QStringLiteral("SELECT * FROM operator"));
+        auto op = db::query(SharedConnection(), QStringLiteral("SELECT * FROM operator"));
         QCOMPARE(op->RecordCount(), 1);
         QCOMPARE(op->intValue(QStringLiteral("roleID")), 2);
         QVERIFY(db::PasswordHash::looksHashed(op->text(QStringLiteral("password"))));
@@ -77,10 +82,10 @@ private slots:
         auto &c = SharedConnection();
         c.Execute(QStringLiteral("INSERT INTO customer(customerID, suo, name, address) VALUES(1, 'A', 'n', '')"));
         c.Execute(QStringLiteral("INSERT INTO employee(employeeID, suo, name, birthday) VALUES(1, 'E', 'e', NULL)"));
-        auto cus = db::Recordset::open(c, QStringLiteral("SELECT address, tel FROM customer"));
+        auto cus = db::query(c, QStringLiteral("SELECT address, tel FROM customer"));
         QCOMPARE(cus->text(QStringLiteral("address")), QString());       // saved empty, reads empty
         QCOMPARE(cus->textOrEmpty(QStringLiteral("tel")), QString());    // Null reads as empty
-        auto emp = db::Recordset::open(c, QStringLiteral("SELECT birthday, employDate FROM employee"));
+        auto emp = db::query(c, QStringLiteral("SELECT birthday, employDate FROM employee"));
         QCOMPARE(emp->dateOrZero(QStringLiteral("birthday")), QDate());
         QCOMPARE(emp->dateOrZero(QStringLiteral("employDate")), QDate());
         // Stock never goes below zero; fund states stay in range.
@@ -226,26 +231,25 @@ private slots:
     {
         TestFolder folder;
         folder.connect();
-        qint32 first = 0, second = 0;
+        TestCustomer first, second;
         saveCustomer(first, QStringLiteral("A"));
         saveCustomer(second, QStringLiteral("B"));
-        QCOMPARE(first, 1);
-        QCOMPARE(second, 2);
+        QCOMPARE(first.ID(), 1);
+        QCOMPARE(second.ID(), 2);
         QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2);
         saveCustomer(first, QStringLiteral("A2")); // an update leaves MAX_ID alone
         QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2);
 
         // A failed insert gives its number back, and the object's ID returns to 0.
-        qint32 failed = 0;
+        TestCustomer failed;
         QVERIFY_RAISES_TEXT(saveCustomer(failed, QStringLiteral("F"), true), AppErr::SaveErr, "客户存盘出错");
-        QCOMPARE(failed, 0);
+        QCOMPARE(failed.ID(), 0);
         QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2);
-        qint32 other = 0;
+        TestCustomer other;
         saveCustomer(other, QStringLiteral("O"));
-        QCOMPARE(other, 3);
+        QCOMPARE(other.ID(), 3);
         saveCustomer(failed, QStringLiteral("F")); // the retry inserts anew instead of overwriting 3
-        QCOMPARE(failed, 4);
-        QCOMPARE(count(QStringLiteral("SELECT name FROM customer WHERE customerID=3")) , 0); // name 'O' is text
+        QCOMPARE(failed.ID(), 4);
         QCOMPARE(SharedConnection().scalar(QStringLiteral("SELECT name FROM customer WHERE customerID=3")).toString(), QStringLiteral("O"));
     }
 
@@ -262,12 +266,12 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM MAX_ID")), 8);
 
         SharedConnection().Execute(QStringLiteral("DELETE FROM MAX_ID WHERE tableName='Customer'"));
-        qint32 id = 0;
-        QVERIFY_RAISES_TEXT(saveCustomer(id, QStringLiteral("X")), AppErr::SaveErr, "客户存盘出错");
+        TestCustomer c;
+        QVERIFY_RAISES_TEXT(saveCustomer(c, QStringLiteral("X")), AppErr::SaveErr, "客户存盘出错");
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM customer")), 0);
 
         SharedConnection().Execute(QStringLiteral("INSERT INTO MAX_ID VALUES('Customer', 2147483647)"));
-        QVERIFY_RAISES(saveCustomer(id, QStringLiteral("X")), AppErr::SaveErr);
+        QVERIFY_RAISES(saveCustomer(c, QStringLiteral("X")), AppErr::SaveErr);
         QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2147483647);
     }
 };

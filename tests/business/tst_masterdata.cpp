@@ -5,6 +5,7 @@
 #include "errenum.h"
 #include "manufacturer.h"
 #include "productdes.h"
+#include "query.h"
 #include "supplier.h"
 #include "testfolder.h"
 
@@ -29,7 +30,7 @@ int rowsOf(const QString &table)
 }
 QStringList maxIdRows()
 {
-    auto rs = db::Recordset::open(SharedConnection(), QStringLiteral("SELECT tableName, maxID FROM MAX_ID ORDER BY tableName"));
+    auto rs = db::query(SharedConnection(), QStringLiteral("SELECT tableName, maxID FROM MAX_ID ORDER BY tableName"));
     QStringList rows;
     for (; !rs->isEOF(); rs->MoveNext())
         rows << rs->text(QStringLiteral("tableName")) + QLatin1Char('=') + QString::number(rs->intValue(QStringLiteral("maxID")));
@@ -430,7 +431,7 @@ private slots:
         s.setProduceLicenseCode(QStringLiteral("plc"));
         s.setPermitCode(QStringLiteral("pc"));
         s.Save();
-        auto rs = db::Recordset::open(SharedConnection(), QStringLiteral("SELECT * FROM supplier WHERE supplierID=5"));
+        auto rs = db::query(SharedConnection(), QStringLiteral("SELECT * FROM supplier WHERE supplierID=5"));
         QCOMPARE(rs->text("address"), QStringLiteral("addr"));
         QCOMPARE(rs->text("juridicalPerson"), QStringLiteral("jp"));
         QCOMPARE(rs->text("linkman"), QStringLiteral("lk"));

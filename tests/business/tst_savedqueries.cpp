@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "dbtool.h"
 #include "dbvalues.h"
+#include "query.h"
 #include "recordset.h"
 #include "rowtext.h"
 #include "testfolder.h"
@@ -77,6 +78,64 @@ QStringList quarters(const QString &label)
     for (int q = 1; q <= 4; ++q)
         c << QStringLiteral("第%1季度").arg(q);
     return c;
+}
+
+// The columns of each query that read as money (a MONEY column of a table, or one the query
+// computes and declares); every other column must not.
+QStringList expectedMoney(const QString &query)
+{
+    const QStringList m = months(QString()).mid(1), q = quarters(QString()).mid(1);
+    static const QHash<QString, QStringList> money{
+        {"Qry_StoProAll", {"单价", "金额"}},
+        {"Qry_StoProBySuo", {"单价", "金额"}},
+        {"Qry_OrderIncomeRecord", {"金额"}},
+        {"Qry_ProEntPayRecord", {"金额"}},
+        {"Qry_OrderByCustomerID", {"actualIncome"}},
+        {"Qry_ProEntRecBySupplierID", {"actualPayment"}},
+        {"Calcu_CustomerOrderSumTotal", {"CustomerOrderSumTotal"}},
+        {"Calcu_CustomerActualPayTotal", {"CustomerActualPayTotal"}},
+        {"Calcu_SupplierProEntRecSumTotal", {"SupplierProEntRecSumTotal"}},
+        {"Calcu_ActualPaySupplierTotal", {"ActualPaySupplierTotal"}},
+        {"Calcu_OrdersSumTotal", {"OrdersSumTotal"}},
+        {"Calcu_OrdersActualIncomeSumTotal", {"OrdersActualIncomeSumToal"}},
+        {"Calcu_ProEntRecsSumTotal", {"ProEntRecsSumTotal"}},
+        {"Calcu_ProEntRecsActualPaymentSumTotal", {"proEntRecsActualPaymentSumTotal"}},
+        {"Calcu_AllStockProductTotal", {"SumTotal"}},
+        {"Calcu_IncomeAndPaymentTotalByDay", {"dayIncome3", "dayPayment3", "Cha"}},
+        {"Calcu_IncomeAndPaymentTotal", {"incomeTotal", "paymentTotal", "chae"}},
+        {"Calcu_IncomeAndPaymentByMonth", {"月收入", "月支出", "差额(收－支)"}},
+        {"Calcu_IncomeAndPaymentByQuarter", {"季度收入", "季度支出", "差额(收－支)"}},
+        {"Calcu_IncomeAndPaymentByYear", {"年总收入", "年总支出", "差额(收－支)"}},
+        {"Calcu_EmployeeSaleByMonth", m},
+        {"Calcu_EmployeeSaleByQuarter", q},
+        {"Qry_EmployeeOrderSumTotalAndCount", {"销售总额", "平均每单成交额"}},
+        {"Calcu_SaledProductSumTotalByMonth", m},
+        {"Calcu_SaledProductSumTotalByQuarter", q},
+        {"Calcu_SaledProductSumTotalAndAmountTotal", {"销售额"}},
+        {"Calcu_EnterProductsSumTotalByMonth", m},
+        {"Calcu_EnterProductSumTotalAndAmountTotal", {"进货额"}},
+        {"Calcu_StockProductExpState", {"库存金额"}},
+        {"Calcu_StockProductDisableExp", {"库存金额"}},
+        {"Calcu_StockProductHasEnterExpLimit", {"库存金额"}},
+        {"Qry_StockProductPan", {"单价", "金额"}},
+        {"Class_StoPro_Save", {"price"}},
+        {"Qry_Temp_OrderDetAll", {"单价", "金额"}},
+        {"Qry_Temp_ProductEnterAll", {"单价", "金额"}},
+        {"Qry_Temp_ProductEnterDetAll", {"单价", "金额"}},
+        {"Calcu_OrderActualIncomeAndSumTotal", {"sumTotal", "actualIncome"}},
+        {"Calcu_ProEntRecActualPayAndSumTotal", {"sumTotal", "actualPayment"}},
+    };
+    return money.value(query);
+}
+
+QStringList moneyColumns(db::Recordset &rs)
+{
+    QStringList names;
+    rs.MoveFirst();
+    for (int c = 0; c < rs.fieldCount(); ++c)
+        if (rs.value(c).metaType() == QMetaType::fromType<db::Currency>())
+            names << rs.fieldName(c);
+    return names;
 }
 
 } // namespace
@@ -265,6 +324,8 @@ private slots:
         QCOMPARE(columnNames(*rs), columns);
         QCOMPARE(rs->RecordCount(), rows);
         QCOMPARE(columnValues(*rs, column), values);
+        if (rows > 0)
+            QCOMPARE(moneyColumns(*rs), expectedMoney(name));
     }
 
     // Prefix, any case, % and _ taken as they are; the empty code matches everything.
@@ -411,12 +472,12 @@ private slots:
         QFETCH(int, keyValue);
         auto &c = conn();
         const auto quantities = [&] {
-            return columnValues(*db::Recordset::open(c, QStringLiteral("SELECT quantity FROM %1 ORDER BY ID").arg(table)),
+            return columnValues(*db::query(c, QStringLiteral("SELECT quantity FROM %1 ORDER BY ID").arg(table)),
                                 QStringLiteral("quantity"));
         };
         const QString before = quantities();
         c.BeginTrans();
-        auto rs = db::Recordset::openForUpdate(c, view, {}, {}, {QStringLiteral("序号")});
+        auto rs = db::queryForUpdate(c, view, {}, {}, {QStringLiteral("序号")});
         // Money and dates keep their types; the first line has no expiry.
         QCOMPARE(rs->value(QStringLiteral("单价")).metaType(), QMetaType::fromType<db::Currency>());
         QCOMPARE(rs->dateOrZero(rs->fieldName(6)), QDate());

@@ -1,6 +1,5 @@
 #include "chart.h"
 #include "charthelpers.h"
-#include "connection.h"
 #include "dbtool.h"
 #include "errenum.h"
 #include "frmchart.h"
@@ -30,7 +29,7 @@ Currency money(const char *text)
 
 db::RecordsetPtr query(const QString &sql)
 {
-    return db::Recordset::open(biz::SharedConnection(), sql);
+    return testdb::query(sql);
 }
 
 // Three products as the date-range analyses see them: label, quantity, unit, amount.
@@ -69,7 +68,7 @@ private slots:
     {
         m_folder = std::make_unique<TestFolder>();
         m_folder->connect();
-        biz::SharedConnection().ExecuteScript(QStringLiteral(
+        testdb::executeScript(QStringLiteral(
             "CREATE TABLE figures (name TEXT, qty INTEGER, unit TEXT, amount MONEY);"
             "INSERT INTO figures VALUES ('注射器', 100, '支', 12.5), ('留置针', 50, '个', 0.1),"
             " ('针头', 0, '盒', 0.2);"));

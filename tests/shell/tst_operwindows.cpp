@@ -1,4 +1,3 @@
-#include "connection.h"
 #include "controls.h"
 #include "datagrid.h"
 #include "dbtool.h"
@@ -386,7 +385,7 @@ private slots:
         QFETCH(bool, isError);
         QFETCH(QString, focus);
         if (!tableRule.isEmpty())
-            biz::SharedConnection().Execute(tableRule);
+            testdb::execute(tableRule);
         frmOper list;
         QVERIFY(uitest::showActive(&list));
         uitest::ScriptedMessages boxes;
@@ -492,7 +491,7 @@ private slots:
 
     void emptyListOpensNothing()
     {
-        biz::SharedConnection().Execute(QStringLiteral("DELETE FROM operator"));
+        testdb::execute(QStringLiteral("DELETE FROM operator"));
         frmOper list;
         QVERIFY(uitest::showActive(&list));
         auto *grid = child<ui::DataGrid>(list, QStringLiteral("dgOpers"));
@@ -507,7 +506,7 @@ private slots:
     {
         frmOper list;
         QVERIFY(uitest::showActive(&list));
-        biz::SharedConnection().Execute(QStringLiteral("DELETE FROM operator"));
+        testdb::execute(QStringLiteral("DELETE FROM operator"));
         uitest::ScriptedModals modals;
         uitest::ScriptedMessages boxes;
         boxes.expect(QStringLiteral("[%1] 该操作员不存在").arg(biz::OperatorErr::ekOperatorNotFound));

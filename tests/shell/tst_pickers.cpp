@@ -1,4 +1,3 @@
-#include "connection.h"
 #include "datagrid.h"
 #include "dbtool.h"
 #include "form.h"
@@ -105,17 +104,16 @@ Picker pickerNamed(const QString &name)
 // Three records of every kind: two whose codes begin with ZS, one with LS.
 void fillMasterData()
 {
-    db::Connection &c = biz::SharedConnection();
     for (const char *table : {"customer", "manufacturer", "supplier", "employee"}) {
         const QString sql = QStringLiteral("INSERT INTO %1 (%1ID, suo, name) VALUES (?, ?, ?)").arg(QLatin1String(table));
-        c.Execute(sql, {11, QStringLiteral("ZS1"), QStringLiteral("张三")});
-        c.Execute(sql, {12, QStringLiteral("LS"), QStringLiteral("李四")});
-        c.Execute(sql, {13, QStringLiteral("ZS2"), QStringLiteral("张四")});
+        testdb::execute(sql, {11, QStringLiteral("ZS1"), QStringLiteral("张三")});
+        testdb::execute(sql, {12, QStringLiteral("LS"), QStringLiteral("李四")});
+        testdb::execute(sql, {13, QStringLiteral("ZS2"), QStringLiteral("张四")});
     }
     const QString sql = QStringLiteral("INSERT INTO productDes (productDesID, suo, name, manufacturerID) VALUES (?, ?, ?, 11)");
-    c.Execute(sql, {11, QStringLiteral("ZS1"), QStringLiteral("注射器")});
-    c.Execute(sql, {12, QStringLiteral("LS"), QStringLiteral("留置针")});
-    c.Execute(sql, {13, QStringLiteral("ZS2"), QStringLiteral("针头")});
+    testdb::execute(sql, {11, QStringLiteral("ZS1"), QStringLiteral("注射器")});
+    testdb::execute(sql, {12, QStringLiteral("LS"), QStringLiteral("留置针")});
+    testdb::execute(sql, {13, QStringLiteral("ZS2"), QStringLiteral("针头")});
 }
 
 } // namespace
@@ -269,7 +267,7 @@ void tst_pickers::lookupFailureKeepsTheNewList()
     host.txtSuo->setText(QStringLiteral("ZS"));
     shell::ShowSuppliersBySuo(host, *host.txtSuo, *host.dgList, host.CSups, host.CSup);
     const void *before = host.CSups.get();
-    biz::SharedConnection().Execute(QStringLiteral("DELETE FROM saved_query WHERE name = 'Qry_SupBySuo'"));
+    testdb::execute(QStringLiteral("DELETE FROM saved_query WHERE name = 'Qry_SupBySuo'"));
 
     bool raised = false;
     try {

@@ -1,12 +1,10 @@
 #include "asserts.h"
-#include "connection.h"
 #include "dbtool.h"
 #include "dereport.h"
 #include "frmchangepsw.h"
 #include "frmlogin.h"
 #include "frmmsg.h"
 #include "globals.h"
-#include "maintenance.h"
 #include "mdimainform.h"
 #include "operator.h"
 #include "pointer.h"
@@ -129,9 +127,9 @@ private slots:
         QCOMPARE(busy.captions, QStringList{QStringLiteral("你是第一次启动本程序，系统将进行一些初始化工作，请稍等.......")});
         const QString replica = m_folder->file(QStringLiteral("data_backup/data.mdb"));
         QVERIFY(QFile::exists(replica));
-        QCOMPARE(db::Maintenance::readProperty(m_folder->file(QStringLiteral("data/data.mdb")), QStringLiteral("Replicable")),
+        QCOMPARE(testdb::scalar(QStringLiteral("SELECT value FROM db_property WHERE name='Replicable'")).toString(),
                  QStringLiteral("T"));
-        QVERIFY(biz::deReport().deCon().isOpen());
+        QVERIFY(testdb::reportConnectionOpen());
         shell::ShutDown();
 
         // The second start does not prepare again: the replica stays as it was.
@@ -335,7 +333,7 @@ private slots:
         main->runAction(QStringLiteral("SysFix"));
         main->runAction(QStringLiteral("SysAddOperator"));
         QVERIFY(!QFile::exists(replica));
-        QVERIFY(biz::SharedConnectionSlot()->isOpen()); // compaction did not run
+        QVERIFY(testdb::sharedConnectionOpen()); // compaction did not run
         shell::ShutDown();
 
         QCOMPARE(startAs(QStringLiteral("admin"), QStringLiteral("admin")), shell::StartResult::Working);
@@ -361,7 +359,7 @@ private slots:
             main->runAction(QStringLiteral("SysFix"));
             QCOMPARE(boxes.pending(), 0);
             biz::EnsureConnection();
-            QCOMPARE(biz::SharedConnection().scalar(QStringLiteral("SELECT count(*) FROM operator")).toInt(), 1);
+            QCOMPARE(testdb::scalar(QStringLiteral("SELECT count(*) FROM operator")).toInt(), 1);
         }
         {
             QFile::remove(m_folder->file(QStringLiteral("data_backup/data.mdb")));

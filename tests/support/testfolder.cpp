@@ -5,6 +5,7 @@
 #include "dbtool.h"
 #include "dereport.h"
 #include "programfolder.h"
+#include "query.h"
 
 void resetSharedConnection()
 {
@@ -33,3 +34,37 @@ void TestFolder::connect()
     biz::SharedDBTool()->setConnectionString(file(QStringLiteral("data/data.mdb")));
     biz::SharedDBTool()->OpenConnection();
 }
+
+namespace testdb {
+
+int execute(const QString &sql, const QVariantList &values)
+{
+    return biz::SharedConnection().Execute(sql, values);
+}
+
+void executeScript(const QString &sql)
+{
+    biz::SharedConnection().ExecuteScript(sql);
+}
+
+QVariant scalar(const QString &sql, const QVariantList &values)
+{
+    return biz::SharedConnection().scalar(sql, values);
+}
+
+db::RecordsetPtr query(const QString &sql, const QVariantList &values)
+{
+    return db::query(biz::SharedConnection(), sql, values);
+}
+
+bool sharedConnectionOpen()
+{
+    return biz::SharedConnectionSlot() && biz::SharedConnectionSlot()->isOpen();
+}
+
+bool reportConnectionOpen()
+{
+    return biz::deReport().isOpen();
+}
+
+} // namespace testdb

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "recordset.h"
+
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
+#include <QVariantList>
 
 // A program folder of its own for one test: data/ built from the shipped files, the
 // program pointed at it, the shared connection closed before and after.
@@ -23,3 +27,14 @@ private:
 
 // Drops the shared connection and DBTool.
 void resetSharedConnection();
+
+// SQL on the shared connection, for tests that see no engine (the windows' tests).
+namespace testdb {
+int execute(const QString &sql, const QVariantList &values = {});
+void executeScript(const QString &sql);
+QVariant scalar(const QString &sql, const QVariantList &values = {});
+db::RecordsetPtr query(const QString &sql, const QVariantList &values = {});
+bool sharedConnectionOpen();
+// Whether the report connection is open, without opening it.
+bool reportConnectionOpen();
+}

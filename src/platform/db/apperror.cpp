@@ -8,6 +8,12 @@ AppError::AppError(int number, QString description)
     m_what = display().toUtf8();
 }
 
+AppError::AppError(int number, QString description, const AppError &cause)
+    : AppError(number, std::move(description))
+{
+    m_cause = std::make_shared<const AppError>(cause);
+}
+
 QString AppError::display() const
 {
     return QStringLiteral("[%1] %2").arg(m_number).arg(m_description);
@@ -16,6 +22,11 @@ QString AppError::display() const
 const char *AppError::what() const noexcept
 {
     return m_what.constData();
+}
+
+void raiseOverflow()
+{
+    throw AppError(RuntimeErr::Overflow, QStringLiteral("溢出"));
 }
 
 } // namespace db

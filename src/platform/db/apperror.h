@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <exception>
-#include <QByteArray>
+#include <memory>
 
 namespace db {
 
-// Run-time error numbers kept from the original platform.
+// Run-time error numbers the windows and callers test for.
 namespace RuntimeErr {
 constexpr int Overflow = 6;
 constexpr int TypeMismatch = 13;
@@ -27,13 +28,17 @@ constexpr int ItemNotFound = 35602;
 constexpr int GenericFailure = -2147467259;
 }
 
-// The one exception type of the system: a number and a description.
+// The one exception type of the system: a number and a description, and optionally the
+// failure it replaces (a save's own error keeps what really went wrong for logs and tests).
 class AppError : public std::exception {
 public:
     AppError(int number, QString description);
+    AppError(int number, QString description, const AppError &cause);
 
     int number() const noexcept { return m_number; }
     const QString &description() const noexcept { return m_description; }
+    // The failure this one stands for; nullptr when there is none.
+    const AppError *cause() const noexcept { return m_cause.get(); }
     // "[" number "] " description, as windows show an unexpected error.
     QString display() const;
     const char *what() const noexcept override;
@@ -42,7 +47,10 @@ private:
     int m_number;
     QString m_description;
     QByteArray m_what;
+    std::shared_ptr<const AppError> m_cause;
 };
+
+[[noreturn]] void raiseOverflow();
 
 // Base of the system's own error numbers (interface-error base, 0x80040000).
 constexpr int kErrBase = -2147221504;

@@ -25,17 +25,46 @@ QString toDbText(const QDate &value)
     return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
 }
 
+namespace {
+bool digits(const char *p, int n, int *out)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return false;
+        v = v * 10 + (p[i] - '0');
+    }
+    *out = v;
+    return true;
+}
+} // namespace
+
+bool parseDbText(const char *p, qsizetype size, QDate *date, int *msecsOfDay)
+{
+    // "YYYY-MM-DD", optionally followed by " HH:MM:SS".
+    int y, m, d, hh = 0, mm = 0, ss = 0;
+    if (size < 10 || p[4] != '-' || p[7] != '-' || !digits(p, 4, &y) || !digits(p + 5, 2, &m) || !digits(p + 8, 2, &d))
+        return false;
+    // Text after the day that is no time of day leaves the day alone.
+    if (size < 19 || p[10] != ' ' || p[13] != ':' || p[16] != ':' || !digits(p + 11, 2, &hh) || !digits(p + 14, 2, &mm)
+        || !digits(p + 17, 2, &ss) || hh > 23 || mm > 59 || ss > 59)
+        hh = mm = ss = 0;
+    const QDate day(y, m, d);
+    if (!day.isValid() || day == zeroDateStorage())
+        return false;
+    *date = day;
+    *msecsOfDay = ((hh * 60 + mm) * 60 + ss) * 1000;
+    return true;
+}
+
 QDateTime fromDbText(const QString &text)
 {
-    QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!dt.isValid()) {
-        const QDate d = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-        if (d.isValid())
-            dt = QDateTime(d, QTime(0, 0));
-    }
-    if (!dt.isValid() || dt.date() == zeroDateStorage())
+    const QByteArray utf8 = text.toUtf8();
+    QDate d;
+    int ms = 0;
+    if (!parseDbText(utf8.constData(), utf8.size(), &d, &ms))
         return QDateTime();
-    return dt;
+    return QDateTime(d, QTime::fromMSecsSinceStartOfDay(ms));
 }
 
 } // namespace db

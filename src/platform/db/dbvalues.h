@@ -7,10 +7,10 @@
 
 namespace db {
 
-// Removes leading and trailing blanks (U+0020) only, as the original's Trim does.
+// Removes leading and trailing blanks (U+0020) only; tabs and other spaces stay.
 QString trimBlanks(const QString &text);
 
-// The original's zero date: a null QDate in C++.
+// The zero date (no date): a null QDate in C++, 1899-12-30 where a table must hold a date.
 inline QDate zeroDate() { return QDate(); }
 inline const QDate &zeroDateStorage() { static const QDate d(1899, 12, 30); return d; }
 
@@ -19,5 +19,7 @@ QString toDbText(const QDateTime &value);
 QString toDbText(const QDate &value); // a null date gives the stored zero date
 // Parses a stored date; the stored zero date gives a null QDateTime. Invalid text gives null too.
 QDateTime fromDbText(const QString &text);
+// The same on UTF-8 text: false for the zero date and for text that is no date.
+bool parseDbText(const char *text, qsizetype size, QDate *date, int *msecsOfDay);
 
 } // namespace db

@@ -1,18 +1,20 @@
 #include "recordset.h"
 
 #include "apperror.h"
+#include "command.h"
 #include "connection.h"
 #include "dbvalues.h"
+#include "query.h"
+#include "statement.h"
 
 #include <QCollator>
 #include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace db {
 
 namespace {
-
-const QString kRowid = QStringLiteral("@rowid");
 
 [[noreturn]] void noCurrentRecord()
 {
@@ -25,42 +27,34 @@ const QString kRowid = QStringLiteral("@rowid");
     throw AppError(RuntimeErr::InvalidUseOfNull, QStringLiteral("无效使用 Null"));
 }
 
-QString quoteIdent(const QString &name)
+[[noreturn]] void itemNotFound()
 {
-    QString q = name;
-    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
+    throw AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。"));
 }
 
-QVariant columnValue(sqlite3_stmt *stmt, int col, const QString &declType)
+[[noreturn]] void closedObject()
 {
-    switch (sqlite3_column_type(stmt, col)) {
-    case SQLITE_NULL:
-        return QVariant();
-    case SQLITE_INTEGER: {
-        const qlonglong v = sqlite3_column_int64(stmt, col);
-        if (declType == QLatin1String("MONEY"))
-            return QVariant::fromValue(Currency::fromInt(v));
-        if (declType == QLatin1String("BOOLEAN"))
-            return QVariant(v != 0);
-        return QVariant(v);
-    }
-    case SQLITE_FLOAT: {
-        const double v = sqlite3_column_double(stmt, col);
-        if (declType == QLatin1String("MONEY"))
-            return QVariant::fromValue(Currency::fromDouble(v));
-        return QVariant(v);
-    }
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, col)), sqlite3_column_bytes(stmt, col));
-    default: {
-        const QString t = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, col)),
-                                            sqlite3_column_bytes(stmt, col));
-        if (declType == QLatin1String("DATETIME"))
-            return QVariant(fromDbText(t));
-        return QVariant(t);
-    }
-    }
+    throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+}
+
+// Cell types of the packed store.
+enum Cell : quint8 { Null, Int, Real, Text, BigText, Blob, BigBlob, Money, Bool, Date, NoDate };
+
+constexpr int kLenBits = 24;
+constexpr quint64 kMaxPacked = (quint64(1) << kLenBits) - 1;
+
+quint64 realBits(double v)
+{
+    quint64 w;
+    std::memcpy(&w, &v, sizeof w);
+    return w;
+}
+
+double bitsReal(quint64 w)
+{
+    double v;
+    std::memcpy(&v, &w, sizeof v);
+    return v;
 }
 
 // Orders values as the grids expect: Null first, numbers by value, texts without case.
@@ -83,8 +77,8 @@ int compareValues(const QVariant &a, const QVariant &b)
         if (!y.isValid()) return 1;
         return x < y ? -1 : 1;
     }
-    bool okA = false, okB = false;
     if (a.typeId() != QMetaType::QString && b.typeId() != QMetaType::QString) {
+        bool okA = false, okB = false;
         const double x = a.toDouble(&okA), y = b.toDouble(&okB);
         if (okA && okB)
             return x < y ? -1 : (y < x ? 1 : 0);
@@ -100,21 +94,31 @@ int compareValues(const QVariant &a, const QVariant &b)
 
 } // namespace
 
+void Recordset::Store::clear()
+{
+    types.clear();
+    words.clear();
+    arena.clear();
+    large.clear();
+}
+
 Recordset::~Recordset() = default;
 
-RecordsetPtr Recordset::open(Connection &conn, const QString &sql, const QVariantList &values, int maxRecords)
+RecordsetPtr query(Connection &conn, const QString &sql, const QVariantList &values, int maxRecords,
+                   const QStringList &moneyColumns)
 {
     RecordsetPtr rs(new Recordset);
     rs->m_conn = &conn;
     rs->m_sql = sql;
     rs->m_values = values;
     rs->m_maxRecords = maxRecords;
+    rs->m_moneyColumns = moneyColumns;
     rs->load();
     return rs;
 }
 
-RecordsetPtr Recordset::openForUpdate(Connection &conn, const QString &table, const QString &where,
-                                      const QVariantList &values, const QStringList &keyColumns, int maxRecords)
+RecordsetPtr queryForUpdate(Connection &conn, const QString &table, const QString &where, const QVariantList &values,
+                            const QStringList &keyColumns, int maxRecords)
 {
     RecordsetPtr rs(new Recordset);
     rs->m_conn = &conn;
@@ -123,9 +127,10 @@ RecordsetPtr Recordset::openForUpdate(Connection &conn, const QString &table, co
     rs->m_rowidIdentity = keyColumns.isEmpty();
     rs->m_isView = conn.scalar(QStringLiteral("SELECT type FROM sqlite_master WHERE name=? COLLATE NOCASE"), {table}).toString()
                    == QLatin1String("view");
+    if (rs->m_isView)
+        rs->m_moneyColumns = Command::moneyColumns(conn, table);
     rs->m_sql = QStringLiteral("SELECT %1* FROM %2%3")
-                    .arg(rs->m_rowidIdentity ? QStringLiteral("rowid AS \"%1\", ").arg(kRowid) : QString(),
-                         quoteIdent(table),
+                    .arg(rs->m_rowidIdentity ? QStringLiteral("rowid, ") : QString(), quoteIdent(table),
                          where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
     rs->m_values = values;
     rs->m_maxRecords = maxRecords;
@@ -135,58 +140,193 @@ RecordsetPtr Recordset::openForUpdate(Connection &conn, const QString &table, co
 
 void Recordset::load()
 {
-    sqlite3_stmt *stmt = prepareBound(*m_conn, m_sql, m_values);
-    m_fields.clear();
-    m_index.clear();
-    m_rows.clear();
-    const int cols = sqlite3_column_count(stmt);
+    Statement stmt(*m_conn, m_sql, m_values);
+    sqlite3_stmt *h = stmt.handle();
     const int first = m_rowidIdentity ? 1 : 0;
-    for (int c = first; c < cols; ++c) {
+    const int cols = stmt.columnCount() - first;
+    QVector<Field> fields;
+    QHash<QString, int> index;
+    fields.reserve(cols);
+    for (int c = 0; c < cols; ++c) {
         Field f;
-        f.name = QString::fromUtf8(sqlite3_column_name(stmt, c));
-        const char *decl = sqlite3_column_decltype(stmt, c);
-        f.declType = decl ? QString::fromUtf8(decl).toUpper() : QString();
-        m_index.insert(f.name.toLower(), int(m_fields.size()));
-        m_fields.push_back(f);
+        f.name = stmt.columnName(c + first);
+        switch (columnKind(stmt.declType(c + first))) {
+        case ColumnKind::Money: f.kind = Kind::Money; break;
+        case ColumnKind::DateTime: f.kind = Kind::DateTime; break;
+        case ColumnKind::Boolean: f.kind = Kind::Boolean; break;
+        case ColumnKind::Plain:
+            if (m_moneyColumns.contains(f.name, Qt::CaseInsensitive))
+                f.kind = Kind::Money;
+            break;
+        }
+        f.money = f.kind == Kind::Money;
+        index.insert(f.name.toLower(), c);
+        fields.push_back(f);
     }
-    QVector<int> keyIdx;
-    for (const QString &k : m_keyColumns)
-        keyIdx.push_back(fieldIndex(k));
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        Row row;
-        row.values.reserve(m_fields.size());
-        for (int c = first; c < cols; ++c)
-            row.values.push_back(columnValue(stmt, c, m_fields[c - first].declType));
-        row.original = row.values;
-        row.changed = QVector<bool>(m_fields.size(), false);
+
+    Store store;
+    store.columns = cols;
+    std::vector<qint64> rowids;
+    auto putBytes = [&store](const char *data, int size, Cell packed, Cell big) -> std::pair<Cell, quint64> {
+        if (quint64(size) > kMaxPacked || store.arena.size() > (quint64(1) << (64 - kLenBits)) - 1) {
+            store.large.emplace_back(data, size);
+            return {big, quint64(store.large.size() - 1)};
+        }
+        const quint64 offset = store.arena.size();
+        store.arena.insert(store.arena.end(), data, data + size);
+        return {packed, (offset << kLenBits) | quint64(size)};
+    };
+    while (stmt.step()) {
         if (m_rowidIdentity)
-            row.identity = {QVariant(qlonglong(sqlite3_column_int64(stmt, 0)))};
-        else
-            for (int k : keyIdx)
-                row.identity.push_back(k >= 0 ? row.values[k] : QVariant());
-        row.seq = m_nextSeq++;
-        m_rows.push_back(std::move(row));
-        if (m_maxRecords > 0 && m_rows.size() >= m_maxRecords)
+            rowids.push_back(sqlite3_column_int64(h, 0));
+        for (int c = 0; c < cols; ++c) {
+            const int sc = c + first;
+            const Kind kind = fields[c].kind;
+            Cell type = Null;
+            quint64 word = 0;
+            switch (sqlite3_column_type(h, sc)) {
+            case SQLITE_NULL:
+                break;
+            case SQLITE_INTEGER: {
+                const qint64 v = sqlite3_column_int64(h, sc);
+                if (kind == Kind::Money) {
+                    type = Money;
+                    word = quint64(Currency::fromInt(v).raw());
+                } else if (kind == Kind::Boolean) {
+                    type = Bool;
+                    word = v != 0;
+                } else {
+                    type = Int;
+                    word = quint64(v);
+                }
+                break;
+            }
+            case SQLITE_FLOAT: {
+                const double v = sqlite3_column_double(h, sc);
+                if (kind == Kind::Money) {
+                    type = Money;
+                    word = quint64(Currency::fromDouble(v).raw());
+                } else {
+                    type = Real;
+                    word = realBits(v);
+                }
+                break;
+            }
+            case SQLITE_BLOB: {
+                const char *data = static_cast<const char *>(sqlite3_column_blob(h, sc));
+                const auto [t, w] = putBytes(data, sqlite3_column_bytes(h, sc), Blob, BigBlob);
+                type = t;
+                word = w;
+                break;
+            }
+            default: {
+                const char *text = reinterpret_cast<const char *>(sqlite3_column_text(h, sc));
+                const int size = sqlite3_column_bytes(h, sc);
+                if (kind == Kind::DateTime) {
+                    QDate day;
+                    int ms = 0;
+                    if (parseDbText(text, size, &day, &ms)) {
+                        type = Date;
+                        word = (quint64(day.toJulianDay()) << 27) | quint64(ms);
+                    } else {
+                        type = NoDate;
+                    }
+                } else {
+                    const auto [t, w] = putBytes(text, size, Text, BigText);
+                    type = t;
+                    word = w;
+                }
+                break;
+            }
+            }
+            store.types.push_back(type);
+            store.words.push_back(word);
+        }
+        if (m_maxRecords > 0 && store.rows() >= m_maxRecords)
             break;
     }
-    const bool failed = rc != SQLITE_ROW && rc != SQLITE_DONE;
-    sqlite3_finalize(stmt);
-    if (failed)
-        m_conn->raiseEngineError();
+    store.arena.shrink_to_fit();
+
+    m_fields = std::move(fields);
+    m_index = std::move(index);
+    m_store = std::move(store);
+    m_rowids = std::move(rowids);
+    m_edits.clear();
+    m_order.resize(size_t(m_store.rows()));
+    for (size_t i = 0; i < m_order.size(); ++i)
+        m_order[i] = qint32(i);
     m_open = true;
     if (!m_sort.isEmpty())
         applySort();
-    m_pos = m_rows.isEmpty() ? -1 : 0;
+    m_pos = m_order.empty() ? -1 : 0;
     emit rowsReset();
     emit positionChanged();
+}
+
+QVariant Recordset::cell(int storeRow, int column) const
+{
+    if (!m_edits.isEmpty()) {
+        const auto it = m_edits.constFind(storeRow);
+        if (it != m_edits.constEnd())
+            return it->values[column];
+    }
+    const size_t at = size_t(storeRow) * size_t(m_store.columns) + size_t(column);
+    const quint64 w = m_store.words[at];
+    switch (Cell(m_store.types[at])) {
+    case Null: return QVariant();
+    case Int: return QVariant(qlonglong(w));
+    case Real: return QVariant(bitsReal(w));
+    case Text: return QVariant(QString::fromUtf8(m_store.arena.data() + (w >> kLenBits), qsizetype(w & kMaxPacked)));
+    case BigText: return QVariant(QString::fromUtf8(m_store.large[w]));
+    case Blob: return QVariant(QByteArray(m_store.arena.data() + (w >> kLenBits), qsizetype(w & kMaxPacked)));
+    case BigBlob: return QVariant(m_store.large[w]);
+    case Money: return QVariant::fromValue(Currency::fromRaw(qint64(w)));
+    case Bool: return QVariant(w != 0);
+    case Date:
+        return QVariant(QDateTime(QDate::fromJulianDay(qint64(w >> 27)), QTime::fromMSecsSinceStartOfDay(int(w & ((1u << 27) - 1)))));
+    case NoDate: return QVariant(QDateTime());
+    }
+    return QVariant();
+}
+
+Recordset::Edit &Recordset::editOf(int storeRow)
+{
+    auto it = m_edits.find(storeRow);
+    if (it != m_edits.end())
+        return *it;
+    Edit e;
+    e.values.reserve(m_fields.size());
+    for (int c = 0; c < m_fields.size(); ++c)
+        e.values.push_back(cell(storeRow, c));
+    e.original = e.values;
+    e.changed = QVector<bool>(m_fields.size(), false);
+    e.identity = identityOf(storeRow);
+    return *m_edits.insert(storeRow, e);
+}
+
+QVector<QVariant> Recordset::identityOf(int storeRow) const
+{
+    const auto it = m_edits.constFind(storeRow);
+    if (it != m_edits.constEnd())
+        return it->identity;
+    if (m_rowidIdentity)
+        return {QVariant(qlonglong(m_rowids[size_t(storeRow)]))};
+    QVector<QVariant> id;
+    for (const QString &k : m_keyColumns) {
+        const int c = fieldIndex(k);
+        id.push_back(c >= 0 ? cell(storeRow, c) : QVariant());
+    }
+    return id;
 }
 
 void Recordset::Close()
 {
     requireOpen();
     m_open = false;
-    m_rows.clear();
+    m_store.clear();
+    m_order.clear();
+    m_rowids.clear();
+    m_edits.clear();
     m_pos = -1;
     emit rowsReset();
 }
@@ -194,20 +334,20 @@ void Recordset::Close()
 void Recordset::Requery()
 {
     if (!m_conn || !m_conn->isOpen())
-        throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+        closedObject();
     load();
 }
 
 void Recordset::requireOpen() const
 {
     if (!m_open)
-        throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+        closedObject();
 }
 
 void Recordset::requireCurrent() const
 {
     requireOpen();
-    if (m_pos < 0 || m_pos >= m_rows.size())
+    if (m_pos < 0 || m_pos >= int(m_order.size()))
         noCurrentRecord();
 }
 
@@ -220,7 +360,7 @@ void Recordset::requireUpdatable() const
 QString Recordset::fieldName(int index) const
 {
     if (index < 0 || index >= m_fields.size())
-        throw AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。"));
+        itemNotFound();
     return m_fields[index].name;
 }
 
@@ -233,8 +373,8 @@ QVariant Recordset::value(int index) const
 {
     requireCurrent();
     if (index < 0 || index >= m_fields.size())
-        throw AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。"));
-    return m_rows[m_pos].values[index];
+        itemNotFound();
+    return cell(m_order[size_t(m_pos)], index);
 }
 
 QVariant Recordset::value(const QString &name) const
@@ -242,7 +382,7 @@ QVariant Recordset::value(const QString &name) const
     const int i = fieldIndex(name);
     if (i < 0) {
         requireOpen();
-        throw AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。"));
+        itemNotFound();
     }
     return value(i);
 }
@@ -252,13 +392,17 @@ qint32 Recordset::intValue(const QString &name) const
     const QVariant v = value(name);
     if (isNullValue(v))
         invalidNull();
-    bool ok = false;
-    const qlonglong n = v.metaType() == QMetaType::fromType<Currency>() ? qlonglong(v.value<Currency>().raw() / Currency::kScale)
-                                                                        : v.toLongLong(&ok);
-    if (v.metaType() != QMetaType::fromType<Currency>() && !ok)
-        throw AppError(RuntimeErr::TypeMismatch, QStringLiteral("类型不匹配"));
+    qlonglong n = 0;
+    if (v.metaType() == QMetaType::fromType<Currency>()) {
+        n = v.value<Currency>().toWhole();
+    } else {
+        bool ok = false;
+        n = v.toLongLong(&ok);
+        if (!ok)
+            throw AppError(RuntimeErr::TypeMismatch, QStringLiteral("类型不匹配"));
+    }
     if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
-        throw AppError(RuntimeErr::Overflow, QStringLiteral("溢出"));
+        raiseOverflow();
     return qint32(n);
 }
 
@@ -323,19 +467,19 @@ QDate Recordset::dateOrZero(const QString &name) const
 bool Recordset::isBOF() const
 {
     requireOpen();
-    return m_pos < 0 || m_rows.isEmpty();
+    return m_pos < 0 || m_order.empty();
 }
 
 bool Recordset::isEOF() const
 {
     requireOpen();
-    return m_pos >= m_rows.size() || m_rows.isEmpty();
+    return m_pos >= int(m_order.size()) || m_order.empty();
 }
 
 int Recordset::RecordCount() const
 {
     requireOpen();
-    return int(m_rows.size());
+    return int(m_order.size());
 }
 
 void Recordset::setPos(int pos)
@@ -349,7 +493,7 @@ void Recordset::setPos(int pos)
 void Recordset::MoveFirst()
 {
     requireOpen();
-    if (m_rows.isEmpty())
+    if (m_order.empty())
         noCurrentRecord();
     setPos(0);
 }
@@ -357,9 +501,9 @@ void Recordset::MoveFirst()
 void Recordset::MoveLast()
 {
     requireOpen();
-    if (m_rows.isEmpty())
+    if (m_order.empty())
         noCurrentRecord();
-    setPos(int(m_rows.size()) - 1);
+    setPos(int(m_order.size()) - 1);
 }
 
 void Recordset::MoveNext()
@@ -381,7 +525,7 @@ void Recordset::MovePrevious()
 void Recordset::setAbsolutePosition(int position)
 {
     requireOpen();
-    if (position < 0 || position > m_rows.size() + 1)
+    if (position < 0 || position > int(m_order.size()) + 1)
         throw AppError(3001, QStringLiteral("参数类型不正确，或不在可以接受的范围之内，或与其他参数冲突。"));
     setPos(position - 1);
 }
@@ -391,7 +535,7 @@ void Recordset::setSort(const QString &sort)
     m_sort = sort.trimmed();
     if (m_open) {
         applySort();
-        m_pos = m_rows.isEmpty() ? -1 : 0;
+        m_pos = m_order.empty() ? -1 : 0;
         emit rowsReset();
         emit positionChanged();
     }
@@ -418,16 +562,17 @@ void Recordset::applySort()
             name = name.mid(1, name.size() - 2);
         const int col = fieldIndex(name);
         if (col < 0)
-            throw AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。"));
+            itemNotFound();
         keys.push_back({col, desc});
     }
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row &a, const Row &b) {
+    // Store rows are in query order, so they break ties.
+    std::stable_sort(m_order.begin(), m_order.end(), [&](qint32 a, qint32 b) {
         for (const Key &k : keys) {
-            const int c = compareValues(a.values[k.col], b.values[k.col]);
+            const int c = compareValues(cell(a, k.col), cell(b, k.col));
             if (c != 0)
                 return k.desc ? c > 0 : c < 0;
         }
-        return a.seq < b.seq;
+        return a < b;
     });
 }
 
@@ -436,36 +581,42 @@ bool Recordset::Find(const QString &field, const QVariant &v)
     requireOpen();
     const int col = fieldIndex(field);
     if (col < 0)
-        throw AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。"));
-    for (int r = std::max(m_pos, 0); r < m_rows.size(); ++r) {
-        if (compareValues(m_rows[r].values[col], v) == 0 && !isNullValue(m_rows[r].values[col])) {
+        itemNotFound();
+    for (int r = std::max(m_pos, 0); r < int(m_order.size()); ++r) {
+        const QVariant here = cell(m_order[size_t(r)], col);
+        if (!isNullValue(here) && compareValues(here, v) == 0) {
             setPos(r);
             return true;
         }
     }
-    setPos(int(m_rows.size()));
+    setPos(int(m_order.size()));
     return false;
 }
 
 QVariant Recordset::valueAt(int row, int column) const
 {
-    if (!m_open || row < 0 || row >= m_rows.size() || column < 0 || column >= m_fields.size())
+    if (!m_open || row < 0 || row >= int(m_order.size()) || column < 0 || column >= m_fields.size())
         return {};
-    return m_rows[row].values[column];
+    return cell(m_order[size_t(row)], column);
 }
 
 void Recordset::AddNew()
 {
     requireOpen();
     requireUpdatable();
-    Row row;
-    row.values = QVector<QVariant>(m_fields.size());
-    row.original = row.values;
-    row.changed = QVector<bool>(m_fields.size(), false);
-    row.state = RowState::New;
-    row.seq = m_nextSeq++;
-    m_rows.push_back(row);
-    const int at = int(m_rows.size()) - 1;
+    const int storeRow = m_store.rows();
+    m_store.types.insert(m_store.types.end(), size_t(m_store.columns), quint8(Null));
+    m_store.words.insert(m_store.words.end(), size_t(m_store.columns), 0);
+    if (m_rowidIdentity)
+        m_rowids.push_back(0);
+    Edit e;
+    e.values = QVector<QVariant>(m_fields.size());
+    e.original = e.values;
+    e.changed = QVector<bool>(m_fields.size(), false);
+    e.state = RowState::New;
+    m_edits.insert(storeRow, e);
+    m_order.push_back(storeRow);
+    const int at = int(m_order.size()) - 1;
     emit rowsInserted(at, at);
     setPos(at);
 }
@@ -475,7 +626,7 @@ void Recordset::setValue(const QString &name, const QVariant &v)
     const int i = fieldIndex(name);
     if (i < 0) {
         requireOpen();
-        throw AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。"));
+        itemNotFound();
     }
     setValue(i, v);
 }
@@ -485,20 +636,36 @@ void Recordset::setValue(int index, const QVariant &v)
     requireUpdatable();
     requireCurrent();
     if (index < 0 || index >= m_fields.size())
-        throw AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。"));
-    Row &row = m_rows[m_pos];
-    row.values[index] = v;
-    row.changed[index] = true;
-    if (row.state == RowState::Unchanged)
-        row.state = RowState::Modified;
+        itemNotFound();
+    Edit &e = editOf(m_order[size_t(m_pos)]);
+    e.values[index] = v;
+    e.changed[index] = true;
+    if (e.state == RowState::Unchanged)
+        e.state = RowState::Modified;
     emit rowChanged(m_pos);
 }
 
-void Recordset::writeRow(int index)
+QString Recordset::whereIdentity(const QVector<QVariant> &identity, QVariantList *values) const
 {
-    Row &row = m_rows[index];
-    if (row.state == RowState::Unchanged)
+    QStringList conds;
+    if (m_rowidIdentity) {
+        conds << QStringLiteral("rowid=?");
+        *values << identity.value(0);
+    } else {
+        for (int k = 0; k < m_keyColumns.size(); ++k) {
+            conds << quoteIdent(m_keyColumns[k]) + QStringLiteral(" IS ?");
+            *values << identity.value(k);
+        }
+    }
+    return conds.join(QStringLiteral(" AND "));
+}
+
+void Recordset::writeRow(int storeRow)
+{
+    const auto it = m_edits.find(storeRow);
+    if (it == m_edits.end() || it->state == RowState::Unchanged)
         return;
+    Edit &row = *it;
     QStringList cols;
     QVariantList vals;
     for (int c = 0; c < m_fields.size(); ++c) {
@@ -508,12 +675,10 @@ void Recordset::writeRow(int index)
         }
     }
     if (row.state == RowState::New) {
-        QStringList marks;
-        for (int i = 0; i < cols.size(); ++i)
-            marks << QStringLiteral("?");
         const QString sql = cols.isEmpty()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(m_table))
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdent(m_table), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(quoteIdent(m_table), cols.join(QLatin1Char(',')), QStringList(cols.size(), QStringLiteral("?")).join(QLatin1Char(',')));
         m_conn->Execute(sql, vals);
         if (m_rowidIdentity) {
             row.identity = {QVariant(m_conn->lastInsertRowId())};
@@ -524,27 +689,20 @@ void Recordset::writeRow(int index)
         }
     } else {
         // The row is found by its identity and by the old values of the changed columns,
-        // so a row changed by somebody else since it was read is not overwritten.
-        QStringList sets, conds;
+        // so a row changed by somebody else since it was read is not overwritten. Money is
+        // compared as money: a value SQL computed unrounded still matches what was read.
+        QStringList sets;
         for (const QString &c : cols)
             sets << c + QStringLiteral("=?");
-        if (m_rowidIdentity) {
-            conds << QStringLiteral("rowid=?");
-            vals << row.identity.value(0);
-        } else {
-            for (int k = 0; k < m_keyColumns.size(); ++k) {
-                conds << quoteIdent(m_keyColumns[k]) + QStringLiteral(" IS ?");
-                vals << row.identity.value(k);
-            }
-        }
+        QString where = whereIdentity(row.identity, &vals);
         for (int c = 0; c < m_fields.size(); ++c) {
-            if (row.changed[c]) {
-                conds << quoteIdent(m_fields[c].name) + QStringLiteral(" IS ?");
-                vals << row.original[c];
-            }
+            if (!row.changed[c])
+                continue;
+            const QString col = quoteIdent(m_fields[c].name);
+            where += m_fields[c].money ? QStringLiteral(" AND ROUND(%1, 4) IS ?").arg(col) : QStringLiteral(" AND %1 IS ?").arg(col);
+            vals << row.original[c];
         }
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                .arg(quoteIdent(m_table), sets.join(QLatin1Char(',')), conds.join(QStringLiteral(" AND ")));
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoteIdent(m_table), sets.join(QLatin1Char(',')), where);
         // A view's INSTEAD OF trigger reports no changed rows of its own.
         if (m_conn->Execute(sql, vals) == 0 && !m_isView)
             throw AppError(-2147217864, QStringLiteral("无法为更新定位行。一些值可能已在最后一次读取后已更改。"));
@@ -561,60 +719,34 @@ void Recordset::Update()
 {
     requireUpdatable();
     requireCurrent();
-    writeRow(m_pos);
+    writeRow(m_order[size_t(m_pos)]);
 }
 
 void Recordset::UpdateBatch()
 {
     requireUpdatable();
     requireOpen();
-    for (int i = 0; i < m_rows.size(); ++i)
-        writeRow(i);
-}
-
-void Recordset::CancelUpdate()
-{
-    requireUpdatable();
-    requireCurrent();
-    Row &row = m_rows[m_pos];
-    if (row.state == RowState::New) {
-        const int at = m_pos;
-        m_rows.remove(at);
-        emit rowsRemoved(at, at);
-        m_pos = std::min(at, int(m_rows.size()));
-        emit positionChanged();
-        return;
-    }
-    row.values = row.original;
-    row.changed.fill(false);
-    row.state = RowState::Unchanged;
-    emit rowChanged(m_pos);
+    for (const qint32 storeRow : m_order)
+        writeRow(storeRow);
 }
 
 void Recordset::Delete()
 {
     requireUpdatable();
     requireCurrent();
-    Row &row = m_rows[m_pos];
-    if (row.state != RowState::New) {
-        QStringList conds;
+    const int storeRow = m_order[size_t(m_pos)];
+    const auto it = m_edits.constFind(storeRow);
+    if (it == m_edits.constEnd() || it->state != RowState::New) {
         QVariantList vals;
-        if (m_rowidIdentity) {
-            conds << QStringLiteral("rowid=?");
-            vals << row.identity.value(0);
-        } else {
-            for (int k = 0; k < m_keyColumns.size(); ++k) {
-                conds << quoteIdent(m_keyColumns[k]) + QStringLiteral(" IS ?");
-                vals << row.identity.value(k);
-            }
-        }
-        m_conn->Execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteIdent(m_table), conds.join(QStringLiteral(" AND "))), vals);
+        const QString where = whereIdentity(identityOf(storeRow), &vals);
+        m_conn->Execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteIdent(m_table), where), vals);
     }
+    m_edits.remove(storeRow);
     const int at = m_pos;
-    m_rows.remove(at);
+    m_order.erase(m_order.begin() + at);
     emit rowsRemoved(at, at);
     // The cursor stays on the deleted place: the next row moves into it, or EOF.
-    m_pos = std::min(at, int(m_rows.size()));
+    m_pos = std::min(at, int(m_order.size()));
     emit positionChanged();
 }
 

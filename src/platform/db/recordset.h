@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVector>
 #include <memory>
+#include <vector>
 
 namespace db {
 
@@ -17,23 +18,14 @@ class Connection;
 
 // A client-side snapshot of a query's rows. Every row is fetched at open and the statement
 // is finalized at once, so an open result set never blocks a commit.
-// Values: Null is an invalid QVariant; integers qlonglong; MONEY columns Currency; DATETIME
-// columns QDateTime (the stored zero date as a null QDateTime); BOOLEAN columns bool.
+// Values: Null is an invalid QVariant; integers qlonglong; money Currency (MONEY columns and
+// the columns a saved query declares as money); DATETIME columns QDateTime (the stored zero
+// date as a null QDateTime); BOOLEAN columns bool.
+// Result sets are made by the engine's query functions (query.h), never by windows.
 class Recordset : public QObject {
     Q_OBJECT
 public:
     ~Recordset() override;
-
-    // Read-only snapshot; maxRecords 0 means all rows.
-    static std::shared_ptr<Recordset> open(Connection &conn, const QString &sql,
-                                           const QVariantList &values = {}, int maxRecords = 0);
-    // Updatable snapshot of one table or view: SELECT * FROM table [WHERE where].
-    // Rows are identified by rowid, or by keyColumns when given (views).
-    static std::shared_ptr<Recordset> openForUpdate(Connection &conn, const QString &table,
-                                                    const QString &where = {},
-                                                    const QVariantList &values = {},
-                                                    const QStringList &keyColumns = {},
-                                                    int maxRecords = 0);
 
     bool isOpen() const { return m_open; }
     void Close();
@@ -48,7 +40,7 @@ public:
     QVariant value(const QString &name) const;
     bool isNull(const QString &name) const { return isNullValue(value(name)); }
     static bool isNullValue(const QVariant &v) { return !v.isValid() || v.isNull(); }
-    // Typed reads: Null raises 94.
+    // Typed reads: Null raises 94. A money value read as a whole number is rounded half to even.
     qint32 intValue(const QString &name) const;
     QString text(const QString &name) const;
     QString textOrEmpty(const QString &name) const; // Null read as ""
@@ -83,7 +75,6 @@ public:
     void setValue(int index, const QVariant &value);
     void Update();      // writes the current row
     void UpdateBatch(); // writes every changed row
-    void CancelUpdate();
     void Delete();      // deletes the current row at once
 
     // Row access without moving the cursor (grids).
@@ -97,18 +88,34 @@ signals:
     void rowsRemoved(int first, int last);
 
 private:
-    enum class RowState { Unchanged, New, Modified };
+    friend std::shared_ptr<Recordset> query(Connection &, const QString &, const QVariantList &, int, const QStringList &);
+    friend std::shared_ptr<Recordset> queryForUpdate(Connection &, const QString &, const QString &, const QVariantList &,
+                                                     const QStringList &, int);
+
+    enum class RowState : quint8 { Unchanged, New, Modified };
+    enum class Kind : quint8 { Plain, Money, DateTime, Boolean };
     struct Field {
         QString name;
-        QString declType;
+        Kind kind = Kind::Plain;
+        bool money = false; // compared as money in the row-changed test
     };
-    struct Row {
+    // A row that has been written to or added: its values as QVariants.
+    struct Edit {
         QVector<QVariant> values;
         QVector<QVariant> original;
         QVector<QVariant> identity;
         QVector<bool> changed;
         RowState state = RowState::Unchanged;
-        int seq = 0; // place in query order
+    };
+    // The fetched rows, packed: one type byte and one 64-bit word per cell, text in one arena.
+    struct Store {
+        int columns = 0;
+        std::vector<quint8> types;
+        std::vector<quint64> words;
+        std::vector<char> arena;
+        std::vector<QByteArray> large; // texts too long for the packed form
+        int rows() const { return columns ? int(types.size() / size_t(columns)) : 0; }
+        void clear();
     };
 
     Recordset() = default;
@@ -116,13 +123,18 @@ private:
     void requireOpen() const;
     void requireCurrent() const;
     void requireUpdatable() const;
-    void writeRow(int index);
+    void writeRow(int storeRow);
     void applySort();
     void setPos(int pos);
+    QVariant cell(int storeRow, int column) const;
+    Edit &editOf(int storeRow);
+    QVector<QVariant> identityOf(int storeRow) const;
+    QString whereIdentity(const QVector<QVariant> &identity, QVariantList *values) const;
 
     Connection *m_conn = nullptr;
     QString m_sql;
     QVariantList m_values;
+    QStringList m_moneyColumns;
     int m_maxRecords = 0;
     QString m_table;
     QStringList m_keyColumns;
@@ -132,8 +144,10 @@ private:
     bool m_open = false;
     QVector<Field> m_fields;
     QHash<QString, int> m_index;
-    QVector<Row> m_rows;
-    int m_nextSeq = 0;
+    Store m_store;
+    std::vector<qint32> m_order; // display order: store rows
+    std::vector<qint64> m_rowids; // per store row, when rows are found by rowid
+    QHash<int, Edit> m_edits;
     int m_pos = -1;
     QString m_sort;
 };

@@ -3,12 +3,17 @@
 #include "connection.h"
 #include "currency.h"
 #include "dbvalues.h"
+#include "query.h"
 #include "recordset.h"
+#include "statement.h"
+#include "transaction.h"
 
+#include <QLocale>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sqlite3.h>
+#include <cmath>
 
 using db::AppError;
 using db::Currency;
@@ -24,9 +29,7 @@ private:
     QString makeFile(const QString &name)
     {
         const QString path = m_dir.filePath(name);
-        sqlite3 *h = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &h);
-        sqlite3_close(h);
+        db::Connection(/*creates*/).Open(path, db::OpenMode::Create);
         return path;
     }
 
@@ -56,6 +59,16 @@ private slots:
         QTest::newRow("negative") << -1234.5678 << -12345678LL;
         QTest::newRow("tenth sums") << 0.1 + 0.2 << 3000LL;
         QTest::newRow("large") << 922337203685477.0 << 9223372036854770000LL;
+        // Their shortest text has an exponent ("1e+05").
+        QTest::newRow("round 100000") << 100000.0 << 1000000000LL;
+        QTest::newRow("round 200000") << 200000.0 << 2000000000LL;
+        QTest::newRow("round 12000000") << 12000000.0 << 120000000000LL;
+        QTest::newRow("round 1e14") << 1e14 << 1000000000000000000LL;
+        QTest::newRow("round -100000") << -100000.0 << -1000000000LL;
+        QTest::newRow("round -1e14") << -1e14 << -1000000000000000000LL;
+        QTest::newRow("tiny with exponent") << 1e-05 << 0LL;
+        QTest::newRow("half of the last place") << 5e-05 << 0LL;
+        QTest::newRow("just above half") << 5.000000001e-05 << 1LL;
     }
     void currencyFromDouble()
     {
@@ -86,10 +99,112 @@ private slots:
         QCOMPARE(c.toString(), shortest);
     }
 
+    // fromDouble against a decimal reference of its own: the double's shortest text (as Qt
+    // writes it), rounded to four places half to even by plain digit arithmetic.
+    void currencyFromDoubleMatchesDecimalReference()
+    {
+        auto reference = [](double d, qint64 *raw) -> bool {
+            QString t = QString::number(d, 'e', QLocale::FloatingPointShortest); // "-1.2345e+05"
+            const bool negative = t.startsWith(QLatin1Char('-'));
+            if (negative)
+                t.remove(0, 1);
+            const qsizetype e = t.indexOf(QLatin1Char('e'));
+            const int exponent = t.mid(e + 1).toInt();
+            const QString digits = t.left(e).remove(QLatin1Char('.'));
+            // value = d0.d1d2... * 10^exponent; whole ten-thousandths are the first exponent+5 digits.
+            const int keep = exponent + 5;
+            if (keep > 19)
+                return false;
+            QString kept, dropped;
+            for (int i = 0; i < std::max<int>(keep, int(digits.size())); ++i) {
+                const QChar ch = i < digits.size() ? digits[i] : QLatin1Char('0');
+                (i < keep ? kept : dropped) += ch;
+            }
+            if (keep < 0)
+                dropped = QString(-keep, QLatin1Char('0')) + digits;
+            __int128 v = 0;
+            for (QChar ch : kept)
+                v = v * 10 + (ch.unicode() - '0');
+            const bool over = !dropped.isEmpty() && dropped[0] > QLatin1Char('5');
+            const bool half = !dropped.isEmpty() && dropped[0] == QLatin1Char('5');
+            const bool restZero = dropped.mid(1).count(QLatin1Char('0')) == dropped.size() - std::min<qsizetype>(1, dropped.size());
+            if (over || (half && (!restZero || v % 2 != 0)))
+                ++v;
+            if (v > std::numeric_limits<qint64>::max())
+                return false;
+            *raw = negative ? -qint64(v) : qint64(v);
+            return true;
+        };
+        QRandomGenerator rng(20240611);
+        int checked = 0;
+        for (int i = 0; i < 60000; ++i) {
+            double d = 0;
+            switch (i % 4) {
+            case 0: // round amounts of every size
+                d = double(rng.bounded(1, 1000)) * std::pow(10.0, rng.bounded(0, 13));
+                break;
+            case 1: // amounts with four places
+                d = double(qint64(rng.generate64() % 100000000000000ULL)) / 10000.0;
+                break;
+            case 2: // ties and near-ties at the fifth place
+                d = (double(rng.bounded(0, 10000000)) * 10.0 + 5.0) / 100000.0;
+                break;
+            default: // any double below the range
+                d = rng.generateDouble() * std::pow(10.0, rng.bounded(-8, 15));
+                break;
+            }
+            if (rng.bounded(2))
+                d = -d;
+            qint64 expected = 0;
+            if (!reference(d, &expected))
+                continue;
+            const qint64 actual = Currency::fromDouble(d).raw();
+            if (actual != expected)
+                QFAIL(qPrintable(QStringLiteral("%1: %2, expected %3").arg(QString::number(d, 'g', 17)).arg(actual).arg(expected)));
+            ++checked;
+        }
+        QVERIFY(checked > 50000);
+    }
+
+    void currencyMultiply_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("factor");
+        QTest::addColumn<QString>("product"); // empty: overflow
+        QTest::newRow("price times quantity") << "12.3456" << "3" << "37.0368";
+        QTest::newRow("negative quantity") << "0.0001" << "-7" << "-0.0007";
+        QTest::newRow("rate, exact") << "100" << "0.13" << "13";
+        QTest::newRow("rate, half to even down") << "0.0001" << "0.5" << "0";
+        QTest::newRow("rate, half to even up") << "0.0003" << "0.5" << "0.0002";
+        QTest::newRow("rate, above half") << "1.2345" << "0.1001" << "0.1236";
+        QTest::newRow("rate, negative half") << "-0.0003" << "0.5" << "-0.0002";
+        QTest::newRow("rate beyond range") << "900000000000000" << "100.5" << "";
+        QTest::newRow("quantity beyond range") << "900000000000000" << "100" << "";
+    }
+
+    void currencyMultiply()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, factor);
+        QFETCH(QString, product);
+        const Currency a = Currency::fromString(amount);
+        const bool whole = !factor.contains(QLatin1Char('.')) && factor.size() < 6;
+        auto multiply = [&] { return whole ? a * factor.toLongLong() : a * Currency::fromString(factor); };
+        if (product.isEmpty()) {
+            QVERIFY_RAISES(multiply(), db::RuntimeErr::Overflow);
+            return;
+        }
+        QCOMPARE(multiply(), Currency::fromString(product));
+    }
+
     void currencyErrors()
     {
         QVERIFY_RAISES(Currency::fromString(QStringLiteral("12a")), db::RuntimeErr::TypeMismatch);
         QVERIFY_RAISES(Currency::fromString(QString()), db::RuntimeErr::TypeMismatch);
+        QVERIFY_RAISES(Currency::fromString(QStringLiteral("1e5")), db::RuntimeErr::TypeMismatch);
+        QVERIFY_RAISES(Currency::fromString(QStringLiteral("922337203685478")), db::RuntimeErr::Overflow);
+        QVERIFY_RAISES(Currency::fromString(QStringLiteral("-99999999999999999999.5")), db::RuntimeErr::Overflow);
+        QCOMPARE(Currency::fromString(QStringLiteral("922337203685477.5807")), Currency::max());
         QVERIFY_RAISES(Currency::max() + Currency::fromRaw(1), db::RuntimeErr::Overflow);
         QVERIFY_RAISES(Currency::max() * 2, db::RuntimeErr::Overflow);
         QCOMPARE(Currency::fromString(QStringLiteral("0.1")) * 3 - Currency::fromString(QStringLiteral("0.3")), Currency());
@@ -107,13 +222,13 @@ private slots:
                                          Currency::fromString(QStringLiteral("19.99"))};
         for (int i = 0; i < amounts.size(); ++i)
             m_conn.Execute(QStringLiteral("INSERT INTO t(id, amount) VALUES(?, ?)"), {i + 1, QVariant::fromValue(amounts[i])});
-        auto rs = db::Recordset::open(m_conn, QStringLiteral("SELECT amount FROM t ORDER BY id"));
+        auto rs = db::query(m_conn, QStringLiteral("SELECT amount FROM t ORDER BY id"));
         for (const Currency &c : amounts) {
             QCOMPARE(rs->currency(QStringLiteral("amount")), c);
             rs->MoveNext();
         }
         // Sums in SQL are rounded to four places, so no residue survives.
-        auto sum = db::Recordset::open(m_conn, QStringLiteral("SELECT ROUND(SUM(amount), 4) AS s FROM t"));
+        auto sum = db::query(m_conn, QStringLiteral("SELECT ROUND(SUM(amount), 4) AS s FROM t"));
         Currency expected;
         for (const Currency &c : amounts)
             expected += c;
@@ -133,7 +248,7 @@ private slots:
         m_conn.Execute(QStringLiteral("INSERT INTO t(id, d) VALUES(1, ?), (2, ?), (3, NULL)"), {when, QVariant(QDate())});
         QCOMPARE(m_conn.scalar(QStringLiteral("SELECT d FROM t WHERE id=1")).toString(), QStringLiteral("2026-03-04 05:06:07"));
         QCOMPARE(m_conn.scalar(QStringLiteral("SELECT d FROM t WHERE id=2")).toString(), QStringLiteral("1899-12-30 00:00:00"));
-        auto rs = db::Recordset::open(m_conn, QStringLiteral("SELECT d FROM t ORDER BY id"));
+        auto rs = db::query(m_conn, QStringLiteral("SELECT d FROM t ORDER BY id"));
         QCOMPARE(rs->dateTime(QStringLiteral("d")), when);
         rs->MoveNext();
         QCOMPARE(rs->dateOrZero(QStringLiteral("d")), QDate());
@@ -155,7 +270,7 @@ private slots:
 
     void emptyRecordsetAndCursor()
     {
-        auto rs = db::Recordset::open(m_conn, QStringLiteral("SELECT * FROM t"));
+        auto rs = db::query(m_conn, QStringLiteral("SELECT * FROM t"));
         QVERIFY(rs->isBOF());
         QVERIFY(rs->isEOF());
         QCOMPARE(rs->RecordCount(), 0);
@@ -183,7 +298,7 @@ private slots:
     void nullStaysDistinct()
     {
         m_conn.Execute(QStringLiteral("INSERT INTO t(id, name, amount, flag) VALUES(1, NULL, NULL, NULL), (2, '', 0, 0)"));
-        auto rs = db::Recordset::open(m_conn, QStringLiteral("SELECT name, amount, flag FROM t ORDER BY id"));
+        auto rs = db::query(m_conn, QStringLiteral("SELECT name, amount, flag FROM t ORDER BY id"));
         QVERIFY(rs->isNull(QStringLiteral("name")));
         QCOMPARE(rs->textOrEmpty(QStringLiteral("name")), QString());
         QVERIFY_RAISES(rs->text(QStringLiteral("name")), db::RuntimeErr::InvalidUseOfNull);
@@ -201,7 +316,7 @@ private slots:
     void updatableWritesBack()
     {
         m_conn.Execute(QStringLiteral("INSERT INTO t(id, name) VALUES(1, 'old')"));
-        auto rs = db::Recordset::openForUpdate(m_conn, QStringLiteral("t"), QStringLiteral("id=?"), {1});
+        auto rs = db::queryForUpdate(m_conn, QStringLiteral("t"), QStringLiteral("id=?"), {1});
         rs->setValue(QStringLiteral("name"), QStringLiteral("new"));
         rs->AddNew();
         rs->setValue(QStringLiteral("id"), 2);
@@ -211,21 +326,21 @@ private slots:
         QCOMPARE(m_conn.scalar(QStringLiteral("SELECT amount FROM t WHERE id=2")).toDouble(), 9.99);
 
         // A row changed by somebody else since it was read is not overwritten.
-        auto stale = db::Recordset::openForUpdate(m_conn, QStringLiteral("t"), QStringLiteral("id=1"));
+        auto stale = db::queryForUpdate(m_conn, QStringLiteral("t"), QStringLiteral("id=1"));
         m_conn.Execute(QStringLiteral("UPDATE t SET name='other' WHERE id=1"));
         stale->setValue(QStringLiteral("name"), QStringLiteral("mine"));
         QVERIFY_RAISES(stale->Update(), -2147217864);
 
-        auto readOnly = db::Recordset::open(m_conn, QStringLiteral("SELECT * FROM t"));
+        auto readOnly = db::query(m_conn, QStringLiteral("SELECT * FROM t"));
         QVERIFY_RAISES(readOnly->setValue(QStringLiteral("name"), QStringLiteral("x")), 3251);
-        auto empty = db::Recordset::openForUpdate(m_conn, QStringLiteral("t"), QStringLiteral("id=0"));
+        auto empty = db::queryForUpdate(m_conn, QStringLiteral("t"), QStringLiteral("id=0"));
         QVERIFY_RAISES(empty->setValue(QStringLiteral("name"), QStringLiteral("x")), db::RuntimeErr::NoCurrentRecord);
     }
 
     void sortAndFind()
     {
         m_conn.Execute(QStringLiteral("INSERT INTO t(id, name, amount) VALUES(1, 'b', 2), (2, 'A', 10), (3, 'c', 1)"));
-        auto rs = db::Recordset::open(m_conn, QStringLiteral("SELECT id, name, amount FROM t ORDER BY id"));
+        auto rs = db::query(m_conn, QStringLiteral("SELECT id, name, amount FROM t ORDER BY id"));
         rs->setSort(QStringLiteral("name"));
         QCOMPARE(rs->intValue(QStringLiteral("id")), 2);
         rs->setSort(QStringLiteral("amount DESC"));
@@ -264,14 +379,134 @@ private slots:
         QVERIFY_RAISES(view.Execute(), db::RuntimeErr::GenericFailure);
     }
 
+    // Another connection (the report connection is one) commits while a result set is open.
     void snapshotDoesNotBlockCommit()
     {
-        m_conn.Execute(QStringLiteral("INSERT INTO t(id, name) VALUES(1, 'a')"));
-        auto rs = db::Recordset::open(m_conn, QStringLiteral("SELECT * FROM t"));
-        m_conn.BeginTrans();
-        m_conn.Execute(QStringLiteral("UPDATE t SET name='b'"));
-        m_conn.CommitTrans();
+        m_conn.Execute(QStringLiteral("INSERT INTO t(id, name) VALUES(1, 'a'), (2, 'b')"));
+        auto rs = db::query(m_conn, QStringLiteral("SELECT * FROM t ORDER BY id"));
+        db::Connection other;
+        other.Open(m_conn.path());
+        db::Transaction tx(other);
+        other.Execute(QStringLiteral("UPDATE t SET name='c'"));
+        tx.commit();
         QCOMPARE(rs->text(QStringLiteral("name")), QStringLiteral("a"));
+        rs->MoveNext();
+        QCOMPARE(rs->text(QStringLiteral("name")), QStringLiteral("b"));
+    }
+
+    // A result set that fails while loading leaves no statement open behind it.
+    void failedLoadHoldsNoLock()
+    {
+        m_conn.Execute(QStringLiteral("INSERT INTO t(id, amount) VALUES(1, 1), (2, 1e300), (3, 1)"));
+        QVERIFY_RAISES(db::query(m_conn, QStringLiteral("SELECT amount FROM t ORDER BY id")), db::RuntimeErr::Overflow);
+        db::Connection other;
+        other.Open(m_conn.path());
+        db::Transaction tx(other);
+        other.Execute(QStringLiteral("DELETE FROM t WHERE id=2"));
+        tx.commit();
+        QCOMPARE(m_conn.scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 2);
+    }
+
+    void transactionsNest()
+    {
+        {
+            db::Transaction outer(m_conn);
+            m_conn.Execute(QStringLiteral("INSERT INTO t(id, name) VALUES(1, 'outer')"));
+            {
+                db::Transaction inner(m_conn);
+                QVERIFY(inner.isSavepoint());
+                m_conn.Execute(QStringLiteral("INSERT INTO t(id, name) VALUES(2, 'inner, undone')"));
+            } // not committed: only the inner part goes
+            {
+                db::Transaction inner(m_conn);
+                m_conn.Execute(QStringLiteral("INSERT INTO t(id, name) VALUES(3, 'inner, kept')"));
+                inner.commit();
+            }
+            QVERIFY(m_conn.inTransaction());
+            outer.commit();
+        }
+        QVERIFY(!m_conn.inTransaction());
+        QCOMPARE(m_conn.scalar(QStringLiteral("SELECT group_concat(id) FROM t ORDER BY id")).toString(), QStringLiteral("1,3"));
+        {
+            db::Transaction dropped(m_conn);
+            m_conn.Execute(QStringLiteral("DELETE FROM t"));
+        }
+        QCOMPARE(m_conn.scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 2);
+    }
+
+    void statementsCheckEveryCall()
+    {
+        db::Statement stmt(m_conn, QStringLiteral("SELECT ?1"));
+        QVERIFY_RAISES(stmt.bind(2, 1), db::RuntimeErr::GenericFailure);
+        QVERIFY_RAISES(db::Statement(m_conn, QStringLiteral("SELECT nosuch FROM t")), db::RuntimeErr::GenericFailure);
+        QVERIFY_RAISES(m_conn.Execute(QStringLiteral("INSERT INTO t(id) VALUES(?)"), {1, 2}), db::RuntimeErr::GenericFailure);
+        m_conn.Execute(QStringLiteral("INSERT INTO t(id) VALUES(1)"));
+        QVERIFY_RAISES(m_conn.Execute(QStringLiteral("INSERT INTO t(id) VALUES(1)")), db::RuntimeErr::GenericFailure);
+        // The same text twice at once: the second gets a statement of its own.
+        db::Statement a(m_conn, QStringLiteral("SELECT id FROM t"));
+        db::Statement b(m_conn, QStringLiteral("SELECT id FROM t"));
+        QVERIFY(a.step());
+        QVERIFY(b.step());
+        QVERIFY(!a.step());
+    }
+
+    // Money is kept as a double: exact to the ten-thousandth below 2^39; beyond, a write is
+    // refused rather than rounded.
+    void moneyStorageRange_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("largest kept") << "549755813887.9999" << true;
+        QTest::newRow("largest negative kept") << "-549755813887.9999" << true;
+        QTest::newRow("near the top") << "549755813887.0001" << true;
+        QTest::newRow("2^39 refused") << "549755813888" << false;
+        QTest::newRow("twelve nines refused") << "999999999999.9999" << false;
+    }
+
+    void moneyStorageRange()
+    {
+        QFETCH(QString, amount);
+        QFETCH(bool, stored);
+        const Currency c = Currency::fromString(amount);
+        if (!stored) {
+            QVERIFY_RAISES(m_conn.Execute(QStringLiteral("INSERT INTO t(id, amount) VALUES(1, ?)"), {QVariant::fromValue(c)}),
+                           db::RuntimeErr::Overflow);
+            QCOMPARE(m_conn.scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
+            return;
+        }
+        m_conn.Execute(QStringLiteral("INSERT INTO t(id, amount) VALUES(1, ?)"), {QVariant::fromValue(c)});
+        QCOMPARE(db::query(m_conn, QStringLiteral("SELECT amount FROM t"))->currency(QStringLiteral("amount")), c);
+    }
+
+    // What SQL computed unrounded reads as money and matches itself in the row-changed test.
+    void unroundedMoneyUpdates()
+    {
+        m_conn.Execute(QStringLiteral("INSERT INTO t(id, name, amount) VALUES(1, 'a', 0.1 + 0.2)"));
+        auto rs = db::queryForUpdate(m_conn, QStringLiteral("t"), QStringLiteral("id=1"));
+        QCOMPARE(rs->currency(QStringLiteral("amount")), Currency::fromString(QStringLiteral("0.3")));
+        rs->setValue(QStringLiteral("amount"), QVariant::fromValue(Currency::fromString(QStringLiteral("0.4"))));
+        rs->Update();
+        QCOMPARE(m_conn.scalar(QStringLiteral("SELECT amount FROM t")).toDouble(), 0.4);
+    }
+
+    void moneyReadAsWholeNumberRounds_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<int>("whole");
+        QTest::newRow("2.6") << 2.6 << 3;
+        QTest::newRow("2.5 to even") << 2.5 << 2;
+        QTest::newRow("3.5 to even") << 3.5 << 4;
+        QTest::newRow("-2.6") << -2.6 << -3;
+        QTest::newRow("-0.5") << -0.5 << 0;
+    }
+
+    void moneyReadAsWholeNumberRounds()
+    {
+        QFETCH(double, amount);
+        QFETCH(int, whole);
+        m_conn.Execute(QStringLiteral("INSERT INTO t(id, amount) VALUES(1, ?)"), {amount});
+        QCOMPARE(db::query(m_conn, QStringLiteral("SELECT amount FROM t"))->intValue(QStringLiteral("amount")), whole);
+        QCOMPARE(QVariant::fromValue(Currency::fromDouble(amount)).toDouble(), amount); // a money variant reads as a number
     }
 
     void openNeverCreates()

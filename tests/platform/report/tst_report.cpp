@@ -1,5 +1,4 @@
 #include "asserts.h"
-#include "connection.h"
 #include "datasource.h"
 #include "dbtool.h"
 #include "dbvalues.h"
@@ -27,7 +26,6 @@ using report::Align;
 
 namespace {
 
-db::Connection &conn() { return biz::SharedConnection(); }
 
 // The rows a test report prints, served under any data member.
 struct Rows : db::DataSource {
@@ -186,7 +184,7 @@ class TstReport : public QObject {
     // 100 rows: 编号 1..100, 名称 产品n, 金额 n × 1.25 (money), 数量 n.
     db::RecordsetPtr listRows(int count)
     {
-        return db::Recordset::open(conn(), QStringLiteral("SELECT id AS 编号, name AS 名称, amount AS 金额, qty AS 数量 "
+        return testdb::query(QStringLiteral("SELECT id AS 编号, name AS 名称, amount AS 金额, qty AS 数量 "
                                                          "FROM temp.list WHERE id <= ? ORDER BY id"),
                                    {count});
     }
@@ -196,13 +194,13 @@ private slots:
     {
         m_folder = std::make_unique<TestFolder>();
         m_folder->connect();
-        conn().ExecuteScript(QStringLiteral(
+        testdb::executeScript(QStringLiteral(
             "CREATE TEMP TABLE list (id INTEGER, name TEXT, amount MONEY, qty INTEGER);"
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
             "INSERT INTO temp.list SELECT i, '产品' || i, i * 1.25, i FROM n;"
             "CREATE TEMP TABLE pay (doc INTEGER, day DATETIME, amount MONEY);"
             "CREATE TEMP TABLE f (m MONEY, d DATETIME, i INTEGER, r REAL, t TEXT);"));
-        conn().Execute(QStringLiteral("INSERT INTO temp.pay VALUES (7, '2003-03-06 00:00:00', 100), "
+        testdb::execute(QStringLiteral("INSERT INTO temp.pay VALUES (7, '2003-03-06 00:00:00', 100), "
                                       "(9, '2003-03-01 00:00:00', 50), (7, '2003-04-06 00:00:00', 200.5), "
                                       "(7, '2003-05-06 00:00:00', 300.25)"));
     }
@@ -289,7 +287,7 @@ private slots:
     void groupedPayments()
     {
         Rows source;
-        source.rows = db::Recordset::open(conn(), QStringLiteral("SELECT doc AS 进货单编号, day AS 付款日期, amount AS 金额 "
+        source.rows = testdb::query(QStringLiteral("SELECT doc AS 进货单编号, day AS 付款日期, amount AS 金额 "
                                                                 "FROM temp.pay ORDER BY rowid"));
         source.grouping = QStringList{"进货单编号"};
         PaymentsReport r(&source);
@@ -313,7 +311,7 @@ private slots:
         QCOMPARE(p.find("txt进货单编号")->rect.left(), 1440 + 1965);
 
         // A range without rows has no groups: only the report's own bands.
-        source.rows = db::Recordset::open(conn(), QStringLiteral("SELECT doc AS 进货单编号, day AS 付款日期, amount AS 金额 "
+        source.rows = testdb::query(QStringLiteral("SELECT doc AS 进货单编号, day AS 付款日期, amount AS 金额 "
                                                                 "FROM temp.pay WHERE doc = 0"));
         const report::PageModel none = r.layout();
         QCOMPARE(none.pageCount(), 1);
@@ -358,10 +356,10 @@ private slots:
         QFETCH(QVariant, value);
         QFETCH(QString, format);
         QFETCH(QString, expected);
-        conn().Execute(QStringLiteral("DELETE FROM temp.f"));
-        conn().Execute(QStringLiteral("INSERT INTO temp.f (%1) VALUES (?)").arg(column), {value});
+        testdb::execute(QStringLiteral("DELETE FROM temp.f"));
+        testdb::execute(QStringLiteral("INSERT INTO temp.f (%1) VALUES (?)").arg(column), {value});
         Rows source;
-        source.rows = db::Recordset::open(conn(), QStringLiteral("SELECT %1 AS v FROM temp.f").arg(column));
+        source.rows = testdb::query(QStringLiteral("SELECT %1 AS v FROM temp.f").arg(column));
         report::Report r(QStringLiteral("drFormat"));
         r.setDataSource(&source, QStringLiteral("f"));
         r.detail(QStringLiteral("f_Detail"), 240).textBox(QStringLiteral("txtV"), QStringLiteral("v"), {0, 0, 2000, 240}, report::format(format));
@@ -378,7 +376,7 @@ private slots:
         QVERIFY_RAISES(r.Sections(QStringLiteral("Nope")), db::RuntimeErr::SubscriptOutOfRange);
         QVERIFY_RAISES(r.Sections(QStringLiteral("PageHeader")).Controls(QStringLiteral("Nope")), db::RuntimeErr::SubscriptOutOfRange);
 
-        m_list.rows = db::Recordset::open(conn(), QStringLiteral("SELECT id AS 编号, name AS 名称, amount AS 金额 FROM temp.list"));
+        m_list.rows = testdb::query(QStringLiteral("SELECT id AS 编号, name AS 名称, amount AS 金额 FROM temp.list"));
         QVERIFY_RAISES(r.layout(), 3265);
 
         m_list.rows = listRows(3);

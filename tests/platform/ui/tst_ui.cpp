@@ -1,5 +1,4 @@
 #include "apperror.h"
-#include "connection.h"
 #include "datagrid.h"
 #include "datasource.h"
 #include "form.h"
@@ -13,6 +12,7 @@
 #include "pointer.h"
 #include "programfolder.h"
 #include "recordset.h"
+#include "testfolder.h"
 #include "textvalues.h"
 #include "treeview.h"
 #include "uitest.h"
@@ -32,7 +32,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sqlite3.h>
 #include <stdexcept>
 
 #include "asserts.h"
@@ -105,29 +104,26 @@ class TstUi : public QObject {
     Q_OBJECT
 private:
     uitest::Environment m_env;
-    QTemporaryDir m_dir;
-    db::Connection m_conn;
+    TestFolder m_folder;
 
     db::RecordsetPtr openRows()
     {
-        return db::Recordset::open(m_conn, QStringLiteral("SELECT id, name, amount, d FROM t ORDER BY id"));
+        return testdb::query(QStringLiteral("SELECT id, name, amount, d FROM t ORDER BY id"));
     }
 
 private slots:
     void initTestCase()
     {
-        const QString path = m_dir.filePath(QStringLiteral("t.db"));
-        sqlite3 *h = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &h);
-        sqlite3_close(h);
-        m_conn.Open(path);
-        m_conn.ExecuteScript(QStringLiteral(
-            "CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT, amount MONEY, d DATETIME);"
-            "INSERT INTO t VALUES(1, '甲', 12.5, '2024-03-05 00:00:00');"
-            "INSERT INTO t VALUES(2, '乙', 3, '1899-12-30 00:00:00');"
-            "INSERT INTO t VALUES(3, '丙', 0.0001, '2024-03-05 10:20:30');"));
+        m_folder.connect();
+        testdb::execute(QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT, amount MONEY, d DATETIME)"));
+        testdb::execute(QStringLiteral("INSERT INTO t VALUES(1, '甲', 12.5, '2024-03-05 00:00:00'),"
+                                       " (2, '乙', 3, '1899-12-30 00:00:00'), (3, '丙', 0.0001, '2024-03-05 10:20:30')"));
     }
-    void cleanup() { ui::setMousePointer(ui::MousePointer::Default); }
+    void cleanup()
+    {
+        ui::setMousePointer(ui::MousePointer::Default);
+        db::ProgramFolder::setForTesting(m_folder.path()); // some tests point it at a folder of pictures
+    }
 
     // ---- message boxes -------------------------------------------------------------
 
@@ -452,6 +448,12 @@ private slots:
         w.txt->setFocus();
         w.txt2->setFocus();
         QCOMPARE(w.txt2->selectedText(), QStringLiteral("ABC123"));
+        QCOMPARE(got, 1);
+        // Coming back from another window is no new entry into the box.
+        Probe other(QStringLiteral("frmOther"));
+        QVERIFY(uitest::showActive(&other));
+        QVERIFY(uitest::showActive(&w));
+        QCOMPARE(QApplication::focusWidget(), w.txt2);
         QCOMPARE(got, 1);
     }
 
@@ -986,7 +988,7 @@ private slots:
         grid->resize(grid->width() * 2, grid->height());
         unchanged("resized");
         // Other fields give fresh columns named after them.
-        grid->setRecordset(db::Recordset::open(m_conn, QStringLiteral("SELECT name, id FROM t")));
+        grid->setRecordset(testdb::query(QStringLiteral("SELECT name, id FROM t")));
         QVERIFY(grid->isColumnVisible(1));
         QCOMPARE(grid->columnCaption(0), QStringLiteral("name"));
         QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("甲"));
@@ -1020,7 +1022,7 @@ private slots:
         QCOMPARE(grid.value(1).value<db::Currency>(), db::Currency::fromString(QStringLiteral("12.5")));
         QCOMPARE(grid.columnWidthTwips(0), 1530);
         // An empty result keeps them too.
-        grid.setRecordset(db::Recordset::open(m_conn, QStringLiteral("SELECT * FROM t WHERE id < 0")));
+        grid.setRecordset(testdb::query(QStringLiteral("SELECT * FROM t WHERE id < 0")));
         QCOMPARE(captions(), declared);
         QCOMPARE(grid.rowCount(), 0);
     }

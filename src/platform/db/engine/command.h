@@ -1,28 +1,15 @@
 #pragma once
 
+#include "parameter.h"
 #include "recordset.h"
 
 #include <QList>
 #include <QString>
-#include <QVariant>
+#include <QStringList>
 
 namespace db {
 
 class Connection;
-
-enum class DataType { Date = 7, Integer = 3, Currency = 6, Text = 201 };
-enum class CommandType { Text = 1, StoredProc = 4 };
-
-// A typed positional parameter; name and size are kept as given, binding is by position.
-struct Parameter {
-    QString name;
-    DataType type = DataType::Text;
-    int size = 0;
-    QVariant value;
-
-    // The value as it is bound: dates as text, money exact, integers, text.
-    QVariant boundValue() const;
-};
 
 // SQL text, or the name of a saved query, with positional parameters.
 class Command {
@@ -34,17 +21,17 @@ public:
 
     Command &append(const QString &name, DataType type, int size, const QVariant &value);
     RecordsetPtr Execute(int maxRecords = 0);
-    int ExecuteNonQuery();
 
-    // The SQL and parameter names a saved query stands for (a view, or a row of saved_query).
+    // What a saved query stands for (a view, or a row of saved_query): its SQL, its parameter
+    // names and the columns it computes as money.
     struct SavedQuery {
         QString sql;
         QStringList params;
+        QStringList money;
     };
     static SavedQuery resolveSavedQuery(Connection &conn, const QString &name);
-
-private:
-    QString resolvedSql(QVariantList *values);
+    // The money columns declared for a view or saved query (none for a database without the list).
+    static QStringList moneyColumns(Connection &conn, const QString &name);
 };
 
 } // namespace db

@@ -2,6 +2,7 @@
 
 #include "apperror.h"
 #include "connection.h"
+#include "statement.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,11 +12,6 @@
 namespace db {
 
 namespace {
-
-struct RawDb {
-    sqlite3 *h = nullptr;
-    ~RawDb() { if (h) sqlite3_close_v2(h); }
-};
 
 std::function<bool(const QString &, const QString &)> &renameFn()
 {
@@ -40,10 +36,18 @@ bool atomicRename(const QString &from, const QString &to)
     throw AppError(RuntimeErr::GenericFailure, QString::fromUtf8(h ? sqlite3_errmsg(h) : "out of memory"));
 }
 
-void exec(sqlite3 *h, const char *sql)
+// Copies every page of source into target in one step.
+void copyPages(Connection &source, Connection &target)
 {
-    if (sqlite3_exec(h, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        engineError(h);
+    sqlite3_backup *b = sqlite3_backup_init(target.handle(), "main", source.handle(), "main");
+    if (!b)
+        engineError(target.handle());
+    int rc;
+    while ((rc = sqlite3_backup_step(b, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        sqlite3_sleep(50);
+    const int finish = sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE || finish != SQLITE_OK)
+        engineError(target.handle());
 }
 
 } // namespace
@@ -62,17 +66,11 @@ void Maintenance::backupInto(const QString &source, const QString &target)
     const QString temp = target + QStringLiteral(".tmp");
     QFile::remove(temp);
     try {
-        RawDb src{openRawFile(source, false)};
-        RawDb dst{openRawFile(temp, true)};
-        sqlite3_backup *b = sqlite3_backup_init(dst.h, "main", src.h, "main");
-        if (!b)
-            engineError(dst.h);
-        int rc;
-        while ((rc = sqlite3_backup_step(b, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED)
-            sqlite3_sleep(50);
-        sqlite3_backup_finish(b);
-        if (rc != SQLITE_DONE)
-            engineError(dst.h);
+        Connection src;
+        src.Open(source, OpenMode::File);
+        Connection dst;
+        dst.Open(temp, OpenMode::Create);
+        copyPages(src, dst);
     } catch (...) {
         QFile::remove(temp);
         throw;
@@ -91,34 +89,27 @@ void Maintenance::compactInPlace(const QString &source, const QString &target)
         throw AppError(RuntimeErr::GenericFailure, QStringLiteral("File '%1' already exists.").arg(target));
     bool wrote = false;
     try {
-        RawDb src{openRawFile(source, false)};
-        sqlite3_busy_timeout(src.h, 0);
+        Connection src;
+        src.Open(source, OpenMode::File);
+        sqlite3_busy_timeout(src.handle(), 0);
         // An exclusive lock tells whether anybody else has the file open for work.
-        if (sqlite3_exec(src.h, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            const int code = sqlite3_errcode(src.h);
+        if (sqlite3_exec(src.handle(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const int code = sqlite3_errcode(src.handle());
             if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-                throw AppError(DatabaseBusy, QString::fromUtf8(sqlite3_errmsg(src.h)));
-            engineError(src.h);
+                throw AppError(DatabaseBusy, QString::fromUtf8(sqlite3_errmsg(src.handle())));
+            engineError(src.handle());
         }
-        exec(src.h, "COMMIT");
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(src.h, "PRAGMA integrity_check", -1, &stmt, nullptr) != SQLITE_OK)
-            engineError(src.h);
+        src.Execute(QStringLiteral("COMMIT"));
         QString verdict;
-        if (sqlite3_step(stmt) == SQLITE_ROW)
-            verdict = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
-        sqlite3_finalize(stmt);
+        {
+            Statement check(src, QByteArray("PRAGMA integrity_check"));
+            if (check.step())
+                verdict = check.rawValue(0).toString();
+        }
         if (verdict != QLatin1String("ok"))
-            throw AppError(RuntimeErr::GenericFailure, verdict.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(src.h)) : verdict);
-        if (sqlite3_prepare_v2(src.h, "VACUUM INTO ?1", -1, &stmt, nullptr) != SQLITE_OK)
-            engineError(src.h);
-        const QByteArray t = target.toUtf8();
-        sqlite3_bind_text(stmt, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            throw AppError(RuntimeErr::GenericFailure, verdict.isEmpty() ? QStringLiteral("integrity check failed") : verdict);
         wrote = true;
-        const int rc = sqlite3_step(stmt);
-        sqlite3_finalize(stmt);
-        if (rc != SQLITE_DONE)
-            engineError(src.h);
+        src.Execute(QStringLiteral("VACUUM INTO ?1"), {target});
     } catch (...) {
         if (wrote)
             QFile::remove(target);
@@ -134,23 +125,20 @@ QString Maintenance::readProperty(const QString &databaseFile, const QString &na
 {
     if (!QFileInfo(databaseFile).isFile())
         missing(databaseFile);
-    RawDb db{openRawFile(databaseFile, false)};
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db.h, "SELECT value FROM db_property WHERE name=?1", -1, &stmt, nullptr) != SQLITE_OK)
-        engineError(db.h);
-    const QByteArray n = name.toUtf8();
-    sqlite3_bind_text(stmt, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-    QString value;
-    if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL)
-        value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
-    return value;
+    Connection file;
+    file.Open(databaseFile, OpenMode::File);
+    Statement stmt(file, QStringLiteral("SELECT value FROM db_property WHERE name=?1"), {name});
+    if (!stmt.step())
+        return QString();
+    return stmt.rawValue(0).toString();
 }
 
 QString sqlQuote(const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
     char *q = sqlite3_mprintf("%Q", utf8.constData());
+    if (!q)
+        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("out of memory"));
     const QString out = QString::fromUtf8(q);
     sqlite3_free(q);
     return out;

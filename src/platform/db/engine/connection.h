@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -11,7 +13,13 @@ namespace db {
 
 enum class ObjectState { Closed = 0, Open = 1 };
 
-// One SQLite database file. Never creates a missing file.
+// Database: the program's database file, which must exist. File: any SQLite file of ours that
+// must exist (the workgroup file, maintenance copies), as it is. Create: the same, made when
+// missing.
+enum class OpenMode { Database, File, Create };
+
+// One SQLite database file. Never creates a missing file. Keeps its prepared statements for
+// reuse until it closes.
 class Connection {
 public:
     Connection() = default;
@@ -20,12 +28,13 @@ public:
     Connection &operator=(const Connection &) = delete;
 
     // Raises GenericFailure with the engine's text when the file cannot be opened.
-    void Open(const QString &path);
+    void Open(const QString &path, OpenMode mode = OpenMode::Database);
     void Close();
     ObjectState State() const { return m_db ? ObjectState::Open : ObjectState::Closed; }
     bool isOpen() const { return m_db != nullptr; }
     const QString &path() const { return m_path; }
 
+    // A transaction begun and ended by hand (Transaction is the scoped form).
     void BeginTrans();
     void CommitTrans();
     // Only when a transaction is open; otherwise nothing happens.
@@ -41,20 +50,26 @@ public:
     qint64 lastInsertRowId() const;
 
     sqlite3 *handle() const { return m_db; }
+    // Changes on every open and close, so a statement can tell whether it still belongs here.
+    quint64 generation() const { return m_generation; }
     // Throws the engine's current error as an AppError.
     [[noreturn]] void raiseEngineError(const QString &context = {}) const;
 
 private:
+    friend class Statement;
+    friend class Transaction;
+    sqlite3_stmt *takeStatement(const QByteArray &sql);
+    void giveBack(const QByteArray &sql, sqlite3_stmt *stmt);
+    void dropStatements();
+
     sqlite3 *m_db = nullptr;
     QString m_path;
+    quint64 m_generation = 0;
+    QHash<QByteArray, sqlite3_stmt *> m_idle;
+    int m_savepoints = 0;
 };
 
-// Prepares a statement and binds the values by position; the caller finalizes it.
-sqlite3_stmt *prepareBound(const Connection &conn, const QString &sql, const QVariantList &values);
-// Binds one value: Null, integer, real, Currency (REAL rounded to four decimals), text, date text.
-void bindValue(const Connection &conn, sqlite3_stmt *stmt, int index, const QVariant &value);
-
-// Opens a plain SQLite file read-write (used by maintenance and the workgroup file); raises on failure.
-sqlite3 *openRawFile(const QString &path, bool create);
+// Quotes a name for SQL ("order" stays a table name).
+QString quoteIdent(const QString &name);
 
 } // namespace db

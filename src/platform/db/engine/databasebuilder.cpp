@@ -4,12 +4,12 @@
 #include "connection.h"
 #include "passwordhash.h"
 #include "programfolder.h"
+#include "transaction.h"
 #include "workgroup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <sqlite3.h>
 
 namespace db {
 
@@ -46,11 +46,13 @@ void DatabaseBuilder::build(const QString &programFolder)
     const QString temp = dbPath + QStringLiteral(".new");
     QFile::remove(temp);
     {
-        sqlite3 *h = openRawFile(temp, true);
-        sqlite3_close(h);
+        {
+            Connection empty;
+            empty.Open(temp, OpenMode::Create);
+        }
         Connection conn;
         conn.Open(temp);
-        conn.BeginTrans();
+        Transaction tx(conn);
         conn.ExecuteScript(resourceText(QStringLiteral("schema.sql")));
         conn.ExecuteScript(resourceText(QStringLiteral("queries.sql")));
         conn.ExecuteScript(resourceText(QStringLiteral("rows.sql")));
@@ -60,8 +62,7 @@ void DatabaseBuilder::build(const QString &programFolder)
                      {first.value(QStringLiteral("firstOperator/code")).toString(),
                       first.value(QStringLiteral("firstOperator/name")).toString(),
                       PasswordHash::make(first.value(QStringLiteral("firstOperator/password")).toString())});
-        conn.CommitTrans();
-        conn.Close();
+        tx.commit();
     }
     QFile::remove(dbPath);
     if (!QFile::rename(temp, dbPath))

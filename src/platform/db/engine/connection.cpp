@@ -1,0 +1,160 @@
+#include "connection.h"
+
+#include "apperror.h"
+#include "statement.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+// Enough for every statement the program writes; text built at run time beyond it is not kept.
+constexpr int kCacheLimit = 256;
+}
+
+QString quoteIdent(const QString &name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+Connection::~Connection()
+{
+    Close();
+}
+
+void Connection::Open(const QString &path, OpenMode mode)
+{
+    if (m_db)
+        return;
+    if (mode != OpenMode::Create && !QFileInfo(path).isFile())
+        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("Could not find file '%1'.").arg(path));
+    sqlite3 *handle = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr) != SQLITE_OK) {
+        const QString msg = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
+        sqlite3_close(handle);
+        throw AppError(RuntimeErr::GenericFailure, msg);
+    }
+    sqlite3_busy_timeout(handle, 5000);
+    m_db = handle;
+    m_path = path;
+    ++m_generation;
+    if (mode != OpenMode::Database)
+        return;
+    try {
+        // A commit is on disk when it returns; the rollback journal keeps the file one
+        // self-contained database between runs.
+        ExecuteScript(QStringLiteral("PRAGMA foreign_keys=ON; PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"));
+        // Fails here when the file is no database at all.
+        scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void Connection::Close()
+{
+    if (!m_db)
+        return;
+    dropStatements();
+    // Closing rolls back whatever is still open.
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_savepoints = 0;
+    ++m_generation;
+}
+
+void Connection::dropStatements()
+{
+    for (sqlite3_stmt *s : std::as_const(m_idle))
+        sqlite3_finalize(s);
+    m_idle.clear();
+}
+
+sqlite3_stmt *Connection::takeStatement(const QByteArray &sql)
+{
+    const auto it = m_idle.find(sql);
+    if (it == m_idle.end())
+        return nullptr;
+    sqlite3_stmt *s = it.value();
+    m_idle.erase(it);
+    return s;
+}
+
+void Connection::giveBack(const QByteArray &sql, sqlite3_stmt *stmt)
+{
+    if (m_idle.size() >= kCacheLimit || m_idle.contains(sql)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    m_idle.insert(sql, stmt);
+}
+
+void Connection::raiseEngineError(const QString &context) const
+{
+    QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("Operation is not allowed when the object is closed.");
+    if (!context.isEmpty())
+        msg = context + QStringLiteral(": ") + msg;
+    throw AppError(RuntimeErr::GenericFailure, msg);
+}
+
+void Connection::BeginTrans()
+{
+    Execute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void Connection::CommitTrans()
+{
+    Execute(QStringLiteral("COMMIT"));
+}
+
+void Connection::RollbackTrans()
+{
+    if (!inTransaction())
+        return;
+    if (sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
+        raiseEngineError();
+    m_savepoints = 0;
+}
+
+bool Connection::inTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+int Connection::Execute(const QString &sql, const QVariantList &values)
+{
+    Statement stmt(*this, sql, values);
+    return stmt.execute();
+}
+
+void Connection::ExecuteScript(const QString &sql)
+{
+    if (!m_db)
+        throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    char *err = nullptr;
+    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(m_db));
+        sqlite3_free(err);
+        throw AppError(RuntimeErr::GenericFailure, msg);
+    }
+}
+
+QVariant Connection::scalar(const QString &sql, const QVariantList &values)
+{
+    Statement stmt(*this, sql, values);
+    if (!stmt.step())
+        return {};
+    return stmt.rawValue(0);
+}
+
+qint64 Connection::lastInsertRowId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+} // namespace db
