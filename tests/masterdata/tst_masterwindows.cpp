@@ -10,6 +10,7 @@
 #include "masterdata.h"
 #include "mdimainform.h"
 #include "pointer.h"
+#include "query.h"
 #include "recordset.h"
 #include "testfolder.h"
 #include "textvalues.h"
@@ -53,7 +54,7 @@ QString focusName()
 
 qint64 scalar(const QString &sql, const QVariantList &values = {})
 {
-    auto rs = db::Recordset::open(biz::SharedConnection(), sql, values);
+    auto rs = db::query(biz::SharedConnection(), sql, values);
     return rs->value(0).toLongLong();
 }
 
@@ -69,7 +70,7 @@ qint64 maxId(const QString &kind)
 
 QString textColumn(const QString &table, const QString &column, qint32 id)
 {
-    auto rs = db::Recordset::open(biz::SharedConnection(),
+    auto rs = db::query(biz::SharedConnection(),
                                   QStringLiteral("SELECT %2 FROM %1 WHERE %1ID = ?").arg(table, column), {id});
     return rs->value(0).toString();
 }
@@ -458,7 +459,7 @@ private slots:
         biz::SharedConnection().Execute(QStringLiteral("DROP VIEW Qry_CusAll"));
         QString failure;
         try {
-            db::Recordset::open(biz::SharedConnection(), QStringLiteral("SELECT * FROM Qry_CusAll"));
+            db::query(biz::SharedConnection(), QStringLiteral("SELECT * FROM Qry_CusAll"));
         } catch (const db::AppError &e) {
             failure = e.display();
         }
