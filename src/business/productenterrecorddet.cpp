@@ -105,7 +105,11 @@ ProductEnterRecordDets::ProductEnterRecordDets()
 
 bool ProductEnterRecordDets::FindTempRow(ProductEnterRecordDet &line)
 {
+    if (!m_recordset)
+        openScratch();
     db::Recordset &rs = *m_recordset;
+    if (rs.RecordCount() == 0)
+        return false;
     const qint32 product = line.productDes()->ID();
     for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
         if (rs.intValue(QStringLiteral("proDesID")) == product && rs.currency(QStringLiteral("单价")) == line.Price()
