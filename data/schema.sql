@@ -224,6 +224,8 @@ CREATE TABLE stockProduct (
     lot            TEXT COLLATE NOCASE,
     enterDate      DATETIME NOT NULL
 );
+-- Goods-in looks for the lot of a product to add to.
+CREATE INDEX stockProduct_product ON stockProduct(productDesID);
 
 -- The lines of the document on screen.
 CREATE TABLE Temp_OrderDet (
