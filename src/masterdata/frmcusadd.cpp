@@ -4,7 +4,7 @@
 
 namespace masterdata {
 
-using namespace unitlayout;
+using namespace editlayout;
 
 namespace {
 const QList<BoxRow> kBoxes = {

@@ -4,14 +4,14 @@
 #include "errenum.h"
 #include "msgbox.h"
 #include "textvalues.h"
-#include "tradingunitedit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace masterdata {
 
-using namespace unitlayout;
+using namespace editlayout;
 
 namespace {
 const QList<BoxRow> kBasicBoxes = {

@@ -6,6 +6,7 @@
 #include "errenum.h"
 #include "msgbox.h"
 #include "picture.h"
+#include "pointer.h"
 #include "pickers.h"
 #include "textvalues.h"
 
@@ -145,6 +146,7 @@ void frmProAdd::manuCodeChanged()
 {
     txtManuName->clear();
     CManu.reset();
+    ui::BusyPointer busy;
     shell::ShowManufacturersBySuo(*this, *static_cast<QLineEdit *>(box(6)), *dgManus, CPickerManus, CManu);
 }
 
@@ -152,6 +154,7 @@ void frmProAdd::cmdManuAll_Click()
 {
     if (dgManus->isVisible())
         return;
+    ui::BusyPointer busy;
     auto all = std::make_shared<biz::Manufacturers>();
     all->GetAll();
     dgManus->bind(all.get(), QStringLiteral("All"));

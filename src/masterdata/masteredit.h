@@ -17,6 +17,23 @@ class AppError;
 
 namespace masterdata {
 
+// The places the dialogs of customers, makers, suppliers and employees share.
+namespace editlayout {
+inline constexpr double kWidth = 7335;
+inline constexpr double kHeight = 4335;
+inline constexpr ui::Place kBasicFrame{120, 120, 7095, 2295};
+inline constexpr ui::Place kNameMark{3285, 420, 135, 255};
+inline constexpr ui::Place kSuoMark{6720, 420, 135, 255};
+inline constexpr ui::Place kRemarkFrame{120, 2520, 7095, 1095};
+inline constexpr ui::Place kYes{4200, 3780, 1335, 375};
+inline constexpr ui::Place kExit{5760, 3780, 1335, 375};
+// A box's row (1 to 4) and side: its label and its box.
+inline constexpr ui::Place leftLabel(int row) { return {120, 420 + 480 * (row - 1), 1095, 255}; }
+inline constexpr ui::Place leftBox(int row) { return {1260, 360 + 480 * (row - 1), 1995, 330}; }
+inline constexpr ui::Place rightLabel(int row) { return {3450, 420 + 480 * (row - 1), 1500, 255}; }
+inline constexpr ui::Place rightBox(int row) { return {4980, 360 + 480 * (row - 1), 1695, 330}; }
+} // namespace editlayout
+
 // One box of a dialog's array: its index, the caption of its label and the two places.
 struct BoxRow {
     int index;

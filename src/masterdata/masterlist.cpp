@@ -148,8 +148,11 @@ void MasterList::cmdModify_Click()
     const qint32 id = ui::CLng(m_grid->text(0));
     std::unique_ptr<MasterEdit> dialog = newDialog();
     dialog->FormTile = m_design.changeTitle;
-    // Only a record that loaded is shown: saving boxes left blank would overwrite it.
-    dialog->openRecord(id);
+    {
+        // Only a record that loaded is shown: saving boxes left blank would overwrite it.
+        ui::BusyPointer busy;
+        dialog->openRecord(id);
+    }
     showDialog(*dialog);
 }
 

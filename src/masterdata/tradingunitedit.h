@@ -11,27 +11,11 @@
 
 namespace masterdata {
 
-// The places every trading-unit dialog shares (customers, makers, suppliers).
-namespace unitlayout {
-inline constexpr double kWidth = 7335;
-inline constexpr double kHeight = 4335;
-inline constexpr ui::Place kBasicFrame{120, 120, 7095, 2295};
-inline constexpr ui::Place kNameMark{3285, 420, 135, 255};
-inline constexpr ui::Place kSuoMark{6720, 420, 135, 255};
-inline constexpr ui::Place kRemarkFrame{120, 2520, 7095, 1095};
-inline constexpr ui::Place kYes{4200, 3780, 1335, 375};
-inline constexpr ui::Place kExit{5760, 3780, 1335, 375};
-// A box's row (1 to 4) and side: its label and its box.
-inline constexpr ui::Place leftLabel(int row) { return {120, 420 + 480 * (row - 1), 1095, 255}; }
-inline constexpr ui::Place leftBox(int row) { return {1260, 360 + 480 * (row - 1), 1995, 330}; }
-inline constexpr ui::Place rightLabel(int row) { return {3450, 420 + 480 * (row - 1), 1500, 255}; }
-inline constexpr ui::Place rightBox(int row) { return {4980, 360 + 480 * (row - 1), 1695, 330}; }
-} // namespace unitlayout
 
 // The boxes of the makers' and the suppliers' dialogs, which share one layout.
 inline const QList<BoxRow> &licensedUnitBoxes()
 {
-    using namespace unitlayout;
+    using namespace editlayout;
     static const QList<BoxRow> boxes = {
         {0, QStringLiteral("单位名称"), leftLabel(1), leftBox(1)},
         {1, QStringLiteral("单位快捷码"), rightLabel(1), rightBox(1)},
@@ -56,13 +40,13 @@ protected:
 
     TradingUnitEdit(MasterListOf<List> *list, const QString &name, const QString &arrayName,
                     const QString &frameCaption, const QList<BoxRow> &boxes)
-        : MasterEditOf<E, List>(list, name, arrayName, unitlayout::kWidth, unitlayout::kHeight)
+        : MasterEditOf<E, List>(list, name, arrayName, editlayout::kWidth, editlayout::kHeight)
     {
-        ui::Frame *basic = this->frame(QStringLiteral("Frame1"), frameCaption, unitlayout::kBasicFrame);
+        ui::Frame *basic = this->frame(QStringLiteral("Frame1"), frameCaption, editlayout::kBasicFrame);
         this->addBoxes(boxes, basic);
-        this->addRequiredMarks(unitlayout::kNameMark, unitlayout::kSuoMark, basic);
-        this->addRemarkBox(kRemark, QStringLiteral("Frame2"), unitlayout::kRemarkFrame);
-        this->addButtons(unitlayout::kYes, unitlayout::kExit);
+        this->addRequiredMarks(editlayout::kNameMark, editlayout::kSuoMark, basic);
+        this->addRemarkBox(kRemark, QStringLiteral("Frame2"), editlayout::kRemarkFrame);
+        this->addButtons(editlayout::kYes, editlayout::kExit);
         QList<QWidget *> order;
         for (int i = 0; i <= kRemark; ++i)
             order << this->box(i);
