@@ -212,6 +212,14 @@ CREATE TABLE stockProduct (
     enterDate      DATETIME NOT NULL
 );
 
+-- Quick-code lookups search these; stock lots are found by product.
+CREATE INDEX customer_suo ON customer(suo);
+CREATE INDEX manufacturer_suo ON manufacturer(suo);
+CREATE INDEX supplier_suo ON supplier(suo);
+CREATE INDEX employee_suo ON employee(suo);
+CREATE INDEX productDes_suo ON productDes(suo);
+CREATE INDEX stockProduct_product ON stockProduct(productDesID);
+
 -- The lines of the document on screen.
 CREATE TABLE Temp_OrderDet (
     ID               INTEGER,
