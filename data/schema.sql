@@ -211,14 +211,15 @@ CREATE TABLE stockProduct (
     lot            TEXT COLLATE NOCASE,
     enterDate      DATETIME NOT NULL
 );
+-- Goods-in looks for the lot of a product to add to.
+CREATE INDEX stockProduct_product ON stockProduct(productDesID);
 
--- Quick-code lookups search these; stock lots are found by product.
+-- Quick-code lookups search these.
 CREATE INDEX customer_suo ON customer(suo);
 CREATE INDEX manufacturer_suo ON manufacturer(suo);
 CREATE INDEX supplier_suo ON supplier(suo);
 CREATE INDEX employee_suo ON employee(suo);
 CREATE INDEX productDes_suo ON productDes(suo);
-CREATE INDEX stockProduct_product ON stockProduct(productDesID);
 
 -- The lines of the document on screen.
 CREATE TABLE Temp_OrderDet (

@@ -1,4 +1,5 @@
 // Tavrino: splash, start-up and login, then the main window until the operator leaves.
+#include "masterdata.h"
 #include "mdimainform.h"
 #include "startup.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char **argv)
     QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 9));
     QApplication::setQuitOnLastWindowClosed(false);
     MDIMainForm::setOnProgramEnd([] { QCoreApplication::exit(0); });
+    // Before the main window makes its menus, which enable the windows registered.
+    masterdata::registerWindows();
 
     frmStart splash;
     splash.Load();

@@ -105,6 +105,11 @@ Table::Table(Def def)
     if (keyConds.isEmpty())
         return; // rows without key are only appended
     m_where = keyConds.join(QStringLiteral(" AND "));
+    QStringList excluded;
+    for (const Column &c : m_def.columns)
+        excluded << db::quoteIdent(c.name) + QStringLiteral("=excluded.") + db::quoteIdent(c.name);
+    m_upsert = QStringLiteral("%1 ON CONFLICT(%2) DO UPDATE SET %3")
+                   .arg(m_insert, insertCols.mid(0, m_def.keys.size()).join(QLatin1Char(',')), excluded.join(QLatin1Char(',')));
     m_select = QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1").arg(list, table, m_where);
     m_update = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QLatin1Char(',')), m_where);
     m_delete = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, m_where);
@@ -155,6 +160,14 @@ void Table::insert(Row &row, const QVariantList &key) const
     db::Statement(SharedConnection(), m_insert, values).execute();
 }
 
+void Table::upsert(Row &row, const QVariantList &key) const
+{
+    QVariantList values = key;
+    for (const Column &c : m_def.columns)
+        values << c.value(row);
+    db::Statement(SharedConnection(), m_upsert, values).execute();
+}
+
 bool Table::update(Row &row, const QVariantList &key) const
 {
     QVariantList values;
@@ -185,9 +198,15 @@ void StoredRow<Key>::load(const Key &id)
 {
     const Table &t = table();
     if (!t.read(*this, {QVariant::fromValue(id)}))
-        raise(t.notFoundErr());
+        raiseNotFound();
     m_id = id;
     m_isGetData = true;
+}
+
+template <class Key>
+void StoredRow<Key>::raiseNotFound() const
+{
+    raise(this->table().notFoundErr());
 }
 
 template <class Key>

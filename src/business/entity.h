@@ -77,6 +77,8 @@ public:
     // The same for the oldest row of a table without key; false when the table is empty.
     bool readFirst(Row &row) const;
     void insert(Row &row, const QVariantList &key = {}) const;
+    // Inserts the row, or overwrites the columns of the row that has that key.
+    void upsert(Row &row, const QVariantList &key) const;
     // False when no row has that key.
     bool update(Row &row, const QVariantList &key) const;
     void remove(const QVariantList &key) const;
@@ -86,7 +88,7 @@ private:
     QVariantList readColumns(const QString &sql, const QVariantList &key, bool *found) const;
 
     Def m_def;
-    QString m_select, m_selectFirst, m_insert, m_update, m_delete, m_where;
+    QString m_select, m_selectFirst, m_insert, m_upsert, m_update, m_delete, m_where;
 };
 
 // An object that maps onto one row of its class's table.
@@ -122,6 +124,8 @@ protected:
     // Reads the row with that key whatever is loaded; raises the class's not-found error
     // and changes nothing when there is none.
     void load(const Key &id);
+    // The class's not-found error: its code with its fixed text, unless the class says otherwise.
+    [[noreturn]] virtual void raiseNotFound() const;
 
     Key m_id{};
     bool m_isGetData = false;
@@ -247,6 +251,21 @@ Column dateTime(const QString &name, QDateTime C::*m)
         [](const QDateTime &d) { return QVariant(d); });
 }
 
+// A calendar date that must be there: Null fails the read; the zero date is written as the
+// stored zero date.
+template <class C>
+Column day(const QString &name, QDate C::*m)
+{
+    return member<C, QDate>(
+        name, m,
+        [](const QVariant &v) {
+            if (!v.isValid())
+                invalidNull();
+            return QVariant(dateTimeOf(v).date());
+        },
+        [](const QDate &d) { return QVariant(d); });
+}
+
 // The key of a referenced object. A save writes the object's ID, loading it by the key first
 // when it is not loaded (so a reference to a missing row fails the save).
 template <class C, class T, class K>
@@ -262,6 +281,15 @@ Column ref(const QString &name, EntityRef<T, K> C::*m)
     };
     c.assign = [m](Row &r, const QVariant &v) { (static_cast<C &>(r).*m).setKey(v.value<K>()); };
     c.value = [m](Row &r) { return QVariant::fromValue((static_cast<C &>(r).*m).get()->ID()); };
+    return c;
+}
+
+// The key of a referenced object as held: a save writes it without loading the object.
+template <class C, class T, class K>
+Column refKey(const QString &name, EntityRef<T, K> C::*m)
+{
+    Column c = ref(name, m);
+    c.value = [m](Row &r) { return QVariant::fromValue((static_cast<C &>(r).*m).key()); };
     return c;
 }
 

@@ -211,14 +211,14 @@ struct ProductEnterRecordsErr {
 struct IncomeRecordErr {
     enum : int {
         ekProcesserOver = errNumber(17001),
-        ekIncomeAmountOverArrearage = errNumber(17002), // reserved
+        ekIncomeAmountOverArrearage = errNumber(17002), // texts: AmountText
     };
 };
 
 struct PaymentRecordErr {
     enum : int {
         ekProcesserOver = errNumber(18001),
-        ekPaymentAmountOverArrearage = errNumber(18002), // reserved
+        ekPaymentAmountOverArrearage = errNumber(18002), // texts: AmountText
     };
 };
 
@@ -291,6 +291,15 @@ inline const QString QuantityWithoutLot = QStringLiteral("请输入产品");
 inline const QString NoLot = QStringLiteral("库存产品 IS NULL");
 inline const QString LotWithoutID = QStringLiteral("没有一项关联的库存产品");
 } // namespace OrderDetText
+
+// A receipt or payment must bring in more than nothing and no more than is still owed
+// (IncomeRecordErr::ekIncomeAmountOverArrearage, PaymentRecordErr::ekPaymentAmountOverArrearage).
+namespace AmountText {
+inline const QString IncomeNotPositive = QStringLiteral("收款金额必须大于零");
+inline const QString IncomeOver = QStringLiteral("你当前的已收金额和计大于销售单的货款");
+inline const QString PaymentNotPositive = QStringLiteral("付款金额必须大于零");
+inline const QString PaymentOver = QStringLiteral("你当前的已支付金额和计大于进货单的货款");
+} // namespace AmountText
 
 // The fixed message of a code; empty for codes whose text varies or that are never raised.
 QString errorMessage(int number);

@@ -28,11 +28,14 @@ public:
 
     void Add(const Ptr &item)
     {
-        if (m_keyed) {
-            const QString key = itemKey(item->ID());
-            if (m_keys.contains(key))
-                raiseKeyExists();
-            m_keys.insert(key, item.get());
+        // Lines have no ID of their own: their lists are unkeyed.
+        if constexpr (requires { itemKey(item->ID()); }) {
+            if (m_keyed) {
+                const QString key = itemKey(item->ID());
+                if (m_keys.contains(key))
+                    raiseKeyExists();
+                m_keys.insert(key, item.get());
+            }
         }
         m_items.push_back(item);
     }

@@ -7,13 +7,13 @@
 #include "operator.h"
 #include "pointer.h"
 #include "startup.h"
+#include "textvalues.h"
 
 #include "dbvalues.h"
 
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 
@@ -130,7 +130,7 @@ void frmLogin::cmdOK_Click()
     }
     if (MDIMainForm *main = shell::mainWindow()) {
         main->setPanelText(1, QStringLiteral("当前登陆操作员:") + candidate->Name());
-        main->setPanelText(2, QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+        main->setPanelText(2, ui::GeneralDate(QDateTime::currentDateTime()));
         // Only a role-2 operator gets the system-maintenance menu.
         main->mnuSystem(1)->menuAction()->setEnabled(roleNumber == 2);
     }

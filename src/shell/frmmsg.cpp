@@ -20,11 +20,8 @@ frmMsg::frmMsg(QWidget *owner)
     m_captionBar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_captionBar->setIndent(6);
     m_captionBar->setFont(ui::songti(9, true));
-    m_captionBar->setAutoFillBackground(true);
-    QPalette p = m_captionBar->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Highlight));
-    p.setColor(QPalette::WindowText, p.color(QPalette::HighlightedText));
-    m_captionBar->setPalette(p);
+    ui::setBackColor(m_captionBar, ui::vbColor(ui::SysColor::Highlight));
+    ui::setForeColor(m_captionBar, ui::vbColor(ui::SysColor::TitleBarText));
 
     setWindowTitle(QStringLiteral("正在执行,请稍候...."));
 }

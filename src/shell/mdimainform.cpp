@@ -339,9 +339,8 @@ void MDIMainForm::BackupData()
         busy.Unload();
         ui::MsgBox(QStringLiteral("备份成功！"), ui::MsgButtons::OkOnly, ui::MsgIcon::None, ui::kTitleTip);
     } catch (const db::AppError &e) {
-        ui::setMousePointer(ui::MousePointer::Default);
         busy.Unload();
-        ui::MsgError(e.description());
+        ui::ShowError(e, ui::kFailure);
     }
 }
 
@@ -365,8 +364,7 @@ void MDIMainForm::CompactAndRepair()
         ui::MsgBox(QStringLiteral("数据修复和压缩成功！(建议：为提高程序速度和减少数据冗余,每个月进行一次。)"),
                    ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kTitleTip);
     } catch (const db::AppError &e) {
-        ui::setMousePointer(ui::MousePointer::Default);
         busy.Unload();
-        ui::MsgError(e.description());
+        ui::ShowError(e, ui::kFailure);
     }
 }

@@ -13,6 +13,7 @@
 #include "shutdown.h"
 #include "startup.h"
 #include "testfolder.h"
+#include "textvalues.h"
 #include "uitest.h"
 #include "windowregistry.h"
 
@@ -206,8 +207,10 @@ private slots:
         QCOMPARE(shown.pending(), 0);
         QCOMPARE(result, loggedIn ? shell::StartResult::Working : shell::StartResult::NoLogin);
         QCOMPARE(bool(shell::CurrentOperator()), loggedIn);
-        if (loggedIn)
+        if (loggedIn) {
             QCOMPARE(shell::mainWindow()->panelText(1), QStringLiteral("当前登陆操作员:管理员"));
+            QVERIFY(ui::IsDate(shell::mainWindow()->panelText(2))); // the login time, in the general date form
+        }
         else
             QVERIFY(!shell::mainWindow()); // unloaded and deleted
     }

@@ -71,6 +71,7 @@ DataGrid::DataGrid(QWidget *parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setTabKeyNavigation(false);
     verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setMinimumSectionSize(1);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { guard([&] { followView(current); }); });
     // A reset of the rows loses the view's current row; the cursor gives it back.

@@ -528,9 +528,7 @@ void Form::selectAllOnFocus(QWidget *control)
 
 void Form::watch(QObject *control)
 {
-    // Installing twice still filters once.
-    control->removeEventFilter(this);
-    control->installEventFilter(this);
+    control->installEventFilter(this); // a second install still filters once
 }
 
 void Form::setTabOrder(const QList<QWidget *> &order)

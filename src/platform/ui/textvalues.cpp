@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -32,8 +34,9 @@ bool parseNumber(const QString &text, Decimal *out)
     const auto m = re.match(text.trimmed());
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
         return false;
-    QString digits = m.captured(2).remove(QLatin1Char(',')) + m.captured(3);
-    int point = int(m.captured(2).remove(QLatin1Char(',')).size()) + m.captured(4).toInt();
+    const QString whole = m.captured(2).remove(QLatin1Char(','));
+    QString digits = whole + m.captured(3);
+    int point = int(whole.size()) + m.captured(4).toInt();
     if (point < 0) {
         digits.prepend(QString(-point, QLatin1Char('0')));
         point = 0;
@@ -57,12 +60,11 @@ qint64 roundHalfEven(const Decimal &d, qint64 limit)
     if (whole.size() > 18)
         overflow();
     qint64 n = whole.isEmpty() ? 0 : whole.toLongLong();
-    const QString f = d.fraction;
-    if (!f.isEmpty()) {
-        const bool aboveHalf = f.front() > QLatin1Char('5')
-                               || (f.front() == QLatin1Char('5') && f.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]"))));
-        const bool half = f.front() == QLatin1Char('5') && !aboveHalf;
-        if (aboveHalf || (half && n % 2 == 1))
+    const QString &f = d.fraction;
+    if (!f.isEmpty() && f.front() >= QLatin1Char('5')) {
+        const bool exactlyHalf = f.front() == QLatin1Char('5')
+                                 && std::all_of(f.begin() + 1, f.end(), [](QChar c) { return c == QLatin1Char('0'); });
+        if (!exactlyHalf || n % 2 == 1)
             ++n;
     }
     if (n > limit + (d.negative ? 1 : 0))

@@ -119,7 +119,11 @@ private slots:
         testdb::execute(QStringLiteral("INSERT INTO t VALUES(1, '甲', 12.5, '2024-03-05 00:00:00'),"
                                        " (2, '乙', 3, '1899-12-30 00:00:00'), (3, '丙', 0.0001, '2024-03-05 10:20:30')"));
     }
-    void cleanup() { ui::setMousePointer(ui::MousePointer::Default); }
+    void cleanup()
+    {
+        ui::setMousePointer(ui::MousePointer::Default);
+        db::ProgramFolder::setForTesting(m_folder.path()); // some tests point it at a folder of pictures
+    }
 
     // ---- message boxes -------------------------------------------------------------
 
@@ -444,6 +448,12 @@ private slots:
         w.txt->setFocus();
         w.txt2->setFocus();
         QCOMPARE(w.txt2->selectedText(), QStringLiteral("ABC123"));
+        QCOMPARE(got, 1);
+        // Coming back from another window is no new entry into the box.
+        Probe other(QStringLiteral("frmOther"));
+        QVERIFY(uitest::showActive(&other));
+        QVERIFY(uitest::showActive(&w));
+        QCOMPARE(QApplication::focusWidget(), w.txt2);
         QCOMPARE(got, 1);
     }
 

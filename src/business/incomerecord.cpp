@@ -1,0 +1,55 @@
+#include "incomerecord.h"
+
+#include "errenum.h"
+#include "order.h"
+
+namespace biz {
+
+namespace {
+const TextRule kProcesser{6, IncomeRecordErr::ekProcesserOver, 0, TextRule::Store::AsIs};
+} // namespace
+
+std::shared_ptr<biz::Order> IncomeRecord::Order()
+{
+    return m_order.get();
+}
+
+void IncomeRecord::setOrder(const std::shared_ptr<biz::Order> &value)
+{
+    m_order.set(value);
+}
+
+void IncomeRecord::setProcesser(const QString &value)
+{
+    m_processer = checkedText(value, kProcesser);
+}
+
+void IncomeRecord::setOrderID(qint32 value)
+{
+    m_order.setKey(value);
+}
+
+const Table &IncomeRecord::table() const
+{
+    static const Table t({QStringLiteral("IncomeRecord"), {},
+                          {col::refKey(QStringLiteral("orderID"), &IncomeRecord::m_order),
+                           col::money(QStringLiteral("incomeAmount"), &IncomeRecord::m_incomeAmount),
+                           col::day(QStringLiteral("incomeDate"), &IncomeRecord::m_incomeDate),
+                           col::text(QStringLiteral("processer"), &IncomeRecord::m_processer),
+                           col::refKey(QStringLiteral("operatorID"), &IncomeRecord::m_operator),
+                           col::day(QStringLiteral("systemDate"), &IncomeRecord::m_systemDate)},
+                          QString(), 0, SaveText::IncomeRecord});
+    return t;
+}
+
+IncomeRecords::IncomeRecords()
+    : MoneyRows(QStringLiteral("Qry_OrderIncomeRecord"), QStringLiteral("pOrderID"))
+{
+}
+
+void IncomeRecords::GetIncomeRecords(const std::shared_ptr<biz::Order> &pOrder)
+{
+    runFor(pOrder.get());
+}
+
+} // namespace biz

@@ -1,0 +1,55 @@
+#include "paymentrecord.h"
+
+#include "errenum.h"
+#include "productenterrecord.h"
+
+namespace biz {
+
+namespace {
+const TextRule kProcesser{6, PaymentRecordErr::ekProcesserOver, 0, TextRule::Store::AsIs};
+} // namespace
+
+void PaymentReord::setProductEnterRecordID(qint32 value)
+{
+    m_productEnterRecord.setKey(value);
+}
+
+std::shared_ptr<biz::ProductEnterRecord> PaymentReord::ProductEnterRecord()
+{
+    return m_productEnterRecord.get();
+}
+
+void PaymentReord::setProductEnterRecord(const std::shared_ptr<biz::ProductEnterRecord> &value)
+{
+    m_productEnterRecord.set(value);
+}
+
+void PaymentReord::setProcesser(const QString &value)
+{
+    m_processer = checkedText(value, kProcesser);
+}
+
+const Table &PaymentReord::table() const
+{
+    static const Table t({QStringLiteral("PaymentRecord"), {},
+                          {col::refKey(QStringLiteral("productEnterRecordID"), &PaymentReord::m_productEnterRecord),
+                           col::money(QStringLiteral("paymentAmount"), &PaymentReord::m_paymentAmount),
+                           col::day(QStringLiteral("payDate"), &PaymentReord::m_payDate),
+                           col::text(QStringLiteral("processer"), &PaymentReord::m_processer),
+                           col::refKey(QStringLiteral("operatorID"), &PaymentReord::m_operator),
+                           col::day(QStringLiteral("systemDate"), &PaymentReord::m_systemDate)},
+                          QString(), 0, SaveText::PaymentRecord});
+    return t;
+}
+
+PaymentRecords::PaymentRecords()
+    : MoneyRows(QStringLiteral("Qry_ProEntPayRecord"), QStringLiteral("[EntRecordID"))
+{
+}
+
+void PaymentRecords::GetPaymentRecords(const std::shared_ptr<biz::ProductEnterRecord> &pProEntRec)
+{
+    runFor(pProEntRec.get());
+}
+
+} // namespace biz

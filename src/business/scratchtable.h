@@ -1,0 +1,29 @@
+#pragma once
+
+#include "recordset.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace biz {
+
+// One of the two tables that hold the lines of the document on screen, with the view the line
+// grids show and update. Rows are numbered 1, 2, 3, ... in the order added and only ever
+// removed all at once.
+struct ScratchTable {
+    QString table;
+    QString view;
+
+    // Appends a row numbered one past the rows present; columns and values after the number.
+    void append(const QStringList &columns, const QVariantList &values) const;
+    // The view's rows as an updatable result set, each row found again by its number.
+    db::RecordsetPtr open() const;
+    // Removes every row; an empty table runs no delete.
+    void empty() const;
+};
+
+const ScratchTable &OrderScratch();
+const ScratchTable &GoodsInScratch();
+
+} // namespace biz

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "collection.h"
+#include "currency.h"
+#include "entity.h"
+#include "entityref.h"
+#include "productdes.h"
+#include "supplier.h"
+
+#include <QDate>
+
+namespace biz {
+
+// One stock lot: a quantity of one product bought from one supplier at one price, with its
+// lot number, expiry (a null date: none) and goods-in date. Stock changes only inside the
+// save of a goods-in record (Save) or of a sales order (Out).
+class StockProduct : public Entity {
+public:
+    // Loaded by the key on first use.
+    std::shared_ptr<biz::productDes> productDes() { return m_productDes.get(); }
+    void setProductDes(const std::shared_ptr<biz::productDes> &value) { m_productDes.set(value); }
+    db::Currency Price() const { return m_price; }
+    // 0 raises 12001; any other value, a negative one too, is kept.
+    void setPrice(db::Currency value);
+    qint32 StockQuantity() const { return m_stockQuantity; }
+    // 0 raises 12002.
+    void setStockQuantity(qint32 value);
+    const QDate &Exp() const { return m_exp; }
+    void setExp(const QDate &value) { m_exp = value; }
+    std::shared_ptr<biz::Supplier> Supplier() { return m_supplier.get(); }
+    void setSupplier(const std::shared_ptr<biz::Supplier> &value) { m_supplier.set(value); }
+    const QDate &EnterDate() const { return m_enterDate; }
+    void setEnterDate(const QDate &value) { m_enterDate = value; }
+    const QString &Lot() const { return m_lot; }
+    // Kept with its blanks; more than 20 characters without them raise 12005.
+    void setLot(const QString &value);
+
+    // Stock-in of a goods-in line: adds the quantity to the lot equal in product, price,
+    // expiry, supplier, lot number and goods-in day, or books a new lot (ID then holds it).
+    // Runs inside the goods-in record's save; a failure raises SaveErr "库存产品操作出错".
+    void Save();
+    // Takes the quantity off the lot's row, provided the row still holds at least that much,
+    // and deletes the lot when it reaches 0. Any failure raises UnkownErr "出库操作发生错误".
+    void Out(qint32 lngStockProductID, qint32 lngOutQuantity);
+
+protected:
+    const Table &table() const override;
+    [[noreturn]] void raiseNotFound() const override;
+
+private:
+    EntityRef<biz::productDes> m_productDes;
+    db::Currency m_price;
+    qint32 m_stockQuantity = 0;
+    QDate m_exp;
+    EntityRef<biz::Supplier> m_supplier;
+    QDate m_enterDate;
+    QString m_lot;
+};
+
+// Lists of stock lots; each item carries only its ID.
+class StockProducts : public EntityCollection<StockProduct> {
+public:
+    StockProducts();
+
+    // The lots of the products whose quick code matches the typed code (blanks trimmed).
+    void GetByProductDesSuo(const QString &pProductDesSuo);
+};
+
+} // namespace biz

@@ -1,0 +1,191 @@
+#include "asserts.h"
+#include "connection.h"
+#include "dbtool.h"
+#include "documents.h"
+#include "errenum.h"
+#include "stockproduct.h"
+#include "testfolder.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace biz;
+using namespace docs;
+
+namespace {
+int scalarInt(const QString &sql, const QVariantList &values = {})
+{
+    return SharedConnection().scalar(sql, values).toInt();
+}
+int lotCount() { return scalarInt(QStringLiteral("SELECT count(*) FROM stockProduct")); }
+} // namespace
+
+// Stock lots: setters, loading, stock-in through goods-in and stock-out through Out.
+class TstStock : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestFolder> m_folder;
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<TestFolder>();
+        m_folder->connect();
+        seedMasterData();
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void setters()
+    {
+        StockProduct lot;
+        QVERIFY_RAISES(lot.setPrice(db::Currency()), StockProductErr::ekPriceZero);
+        lot.setPrice(money("-1"));
+        QCOMPARE(lot.Price(), money("-1"));
+        QVERIFY_RAISES(lot.setStockQuantity(0), StockProductErr::ekStockQuantityZero);
+        const QString twenty = QStringLiteral("  ") + QString(20, QLatin1Char('L')) + QStringLiteral(" ");
+        lot.setLot(twenty);
+        QCOMPARE(lot.Lot(), twenty);
+        QVERIFY_RAISES(lot.setLot(QString(21, QLatin1Char('L'))), StockProductErr::ekLotOver);
+        QCOMPARE(lot.Lot(), twenty);
+    }
+
+    // A lot without expiry holds Null and reads back as the zero date; GetData is a one-row
+    // cache; a missing lot raises UnkownErr with its own text and changes nothing.
+    void getData()
+    {
+        goodsIn({{1, 5, "2.5", {}, QStringLiteral("A1")}});
+        const qint32 id = lotOf(1);
+        QVERIFY(SharedConnection().scalar(QStringLiteral("SELECT exp FROM stockProduct WHERE stockProductID=?"), {id}).isNull());
+        StockProduct lot;
+        lot.GetData(id);
+        QVERIFY(lot.Exp().isNull());
+        QCOMPARE(lot.StockQuantity(), 5);
+        QCOMPARE(lot.Price(), money("2.5"));
+        QCOMPARE(lot.EnterDate(), kDay);
+        QCOMPARE(lot.productDes()->Name(), QStringLiteral("产品一"));
+        QCOMPARE(lot.Supplier()->Name(), QStringLiteral("供应商甲"));
+        SharedConnection().Execute(QStringLiteral("UPDATE stockProduct SET stockQuantity = 9"));
+        lot.GetData(id);
+        QCOMPARE(lot.StockQuantity(), 5);
+        QVERIFY_RAISES_TEXT(lot.GetData(id + 100), AppErr::UnkownErr, "该ID号的库存产品不存在");
+        QCOMPARE(lot.ID(), id);
+    }
+
+    // Goods-in adds to the lot equal in product, price, expiry, supplier, lot number and day;
+    // any difference makes a new lot.
+    void stockIn_data()
+    {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QDate>("exp");
+        QTest::addColumn<int>("supplier");
+        QTest::addColumn<QString>("lot");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("same");
+        const QDate exp(2026, 1, 31);
+        QTest::newRow("all equal") << 1 << "3.5" << exp << 1 << "A1" << kDay << true;
+        QTest::newRow("lot in other case") << 1 << "3.5" << exp << 1 << "a1" << kDay << true;
+        QTest::newRow("product") << 2 << "3.5" << exp << 1 << "A1" << kDay << false;
+        QTest::newRow("price") << 1 << "3.5001" << exp << 1 << "A1" << kDay << false;
+        QTest::newRow("expiry") << 1 << "3.5" << exp.addDays(1) << 1 << "A1" << kDay << false;
+        QTest::newRow("no expiry") << 1 << "3.5" << QDate() << 1 << "A1" << kDay << false;
+        QTest::newRow("supplier") << 1 << "3.5" << exp << 2 << "A1" << kDay << false;
+        QTest::newRow("lot") << 1 << "3.5" << exp << 1 << "A2" << kDay << false;
+        QTest::newRow("day") << 1 << "3.5" << exp << 1 << "A1" << kDay.addDays(1) << false;
+    }
+    void stockIn()
+    {
+        QFETCH(int, product);
+        QFETCH(QString, price);
+        QFETCH(QDate, exp);
+        QFETCH(int, supplier);
+        QFETCH(QString, lot);
+        QFETCH(QDate, day);
+        QFETCH(bool, same);
+        goodsIn({{1, 4, "3.5", QDate(2026, 1, 31), QStringLiteral("A1")}});
+        const QByteArray p = price.toLatin1();
+        goodsIn({{product, 6, p.constData(), exp, lot}}, supplier, day);
+        QCOMPARE(lotCount(), same ? 1 : 2);
+        QCOMPARE(stockOf(lotOf(1)), same ? 10 : 4);
+        QCOMPARE(scalarInt(QStringLiteral("SELECT maxID FROM MAX_ID WHERE tableName='StockProduct'")), same ? 1 : 2);
+    }
+
+    // Lots without expiry and with an empty lot number are the same lot too.
+    void stockInWithoutExpiryOrLot()
+    {
+        goodsIn({{1, 4, "3.5"}});
+        goodsIn({{1, 6, "3.5"}});
+        QCOMPARE(lotCount(), 1);
+        QCOMPARE(stockOf(lotOf(1)), 10);
+    }
+
+    // Out takes from the row, never below zero; a lot at zero is gone.
+    void out_data()
+    {
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<int>("left"); // -1: the lot is gone
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("part") << 4 << 6 << false;
+        QTest::newRow("all") << 10 << -1 << false;
+        QTest::newRow("one more") << 11 << 10 << true;
+        QTest::newRow("zero") << 0 << 10 << true;
+        QTest::newRow("negative") << -3 << 10 << true;
+    }
+    void out()
+    {
+        QFETCH(int, quantity);
+        QFETCH(int, left);
+        QFETCH(bool, fails);
+        goodsIn({{1, 10, "1"}});
+        const qint32 id = lotOf(1);
+        StockProduct lot;
+        if (fails)
+            QVERIFY_RAISES_TEXT(lot.Out(id, quantity), AppErr::UnkownErr, "出库操作发生错误");
+        else
+            lot.Out(id, quantity);
+        QCOMPARE(stockOf(id), left);
+    }
+
+    // The row decides, not the quantity the object was loaded with.
+    void outTestsTheRow()
+    {
+        goodsIn({{1, 10, "1"}});
+        const qint32 id = lotOf(1);
+        auto lot = loaded<StockProduct>(id);
+        lot->Out(id, 7);
+        QVERIFY_RAISES_TEXT(lot->Out(id, 7), AppErr::UnkownErr, "出库操作发生错误");
+        QCOMPARE(stockOf(id), 3);
+        lot->Out(id, 3);
+        QCOMPARE(stockOf(id), -1);
+        QVERIFY_RAISES_TEXT(lot->Out(id, 1), AppErr::UnkownErr, "出库操作发生错误");
+    }
+
+    // A lot sold to exactly zero is deleted; a later goods-in of the same lot books a new one.
+    void soldOutLotComesBackAsNew()
+    {
+        goodsIn({{1, 5, "2", QDate(2026, 1, 31), QStringLiteral("A1")}});
+        const qint32 first = lotOf(1);
+        order({saleLine(first, 5, "3")})->Save();
+        QCOMPARE(lotCount(), 0);
+        goodsIn({{1, 2, "2", QDate(2026, 1, 31), QStringLiteral("A1")}});
+        const qint32 second = lotOf(1);
+        QCOMPARE(second, first + 1);
+        QCOMPARE(stockOf(second), 2);
+    }
+
+    void byProductQuickCode()
+    {
+        goodsIn({{1, 5, "2", {}, QStringLiteral("A")}, {1, 5, "2", {}, QStringLiteral("B")}, {2, 1, "2"}});
+        StockProducts lots;
+        lots.GetByProductDesSuo(QStringLiteral(" p1 "));
+        QCOMPARE(lots.Count(), 2);
+        QCOMPARE(lots.Item(1)->ID(), lotOf(1));
+        QCOMPARE(lots.Recordset()->AbsolutePosition(), 1);
+        QCOMPARE(lots.GetDataMember(QStringLiteral("Qry_StoProBySuo")), lots.Recordset());
+        lots.GetByProductDesSuo(QStringLiteral("P9"));
+        QCOMPARE(lots.Count(), 0);
+        QVERIFY(lots.Recordset()->isEOF());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStock)
+#include "tst_stock.moc"
