@@ -6,6 +6,11 @@
 
 namespace biz {
 
+void MoneyRow::setProcesser(const QString &value)
+{
+    m_processer = checkedText(value, {6, m_processerOverErr, 0, TextRule::Store::AsIs});
+}
+
 void Document::setRemark(const QString &value)
 {
     m_remark = checkedText(value, kRemarkRule);

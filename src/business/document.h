@@ -14,8 +14,29 @@ namespace biz {
 // A receipt or a payment: appended only inside the save of the document it is booked on.
 class MoneyRow : public AppendedRow {
 public:
-    virtual db::Currency amount() const = 0;
+    const QString &Processer() const { return m_processer; }
+    // Kept with its blanks; more than 6 characters without them raise the class's error.
+    void setProcesser(const QString &value);
+    std::shared_ptr<biz::Operator> Operator() { return m_operator.get(); }
+    void setOperator(const std::shared_ptr<biz::Operator> &value) { m_operator.set(value); }
+    const QDate &SystemDate() const { return m_systemDate; }
+    void setSystemDate(const QDate &value) { m_systemDate = value; }
+
+    db::Currency amount() const { return m_amount; }
+    // The key of the document the money is booked on.
     virtual void setDocumentID(qint32 id) = 0;
+
+protected:
+    explicit MoneyRow(int processerOverErr) : m_processerOverErr(processerOverErr) {}
+
+    db::Currency m_amount;
+    QDate m_date;
+    QString m_processer;
+    EntityRef<biz::Operator, QString> m_operator;
+    QDate m_systemDate;
+
+private:
+    int m_processerOverErr;
 };
 
 // A sales order or a goods-in record: a header row with its lines, and the money received or

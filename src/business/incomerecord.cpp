@@ -5,9 +5,10 @@
 
 namespace biz {
 
-namespace {
-const TextRule kProcesser{6, IncomeRecordErr::ekProcesserOver, 0, TextRule::Store::AsIs};
-} // namespace
+IncomeRecord::IncomeRecord()
+    : MoneyRow(IncomeRecordErr::ekProcesserOver)
+{
+}
 
 std::shared_ptr<biz::Order> IncomeRecord::Order()
 {
@@ -19,11 +20,6 @@ void IncomeRecord::setOrder(const std::shared_ptr<biz::Order> &value)
     m_order.set(value);
 }
 
-void IncomeRecord::setProcesser(const QString &value)
-{
-    m_processer = checkedText(value, kProcesser);
-}
-
 void IncomeRecord::setOrderID(qint32 value)
 {
     m_order.setKey(value);
@@ -33,8 +29,8 @@ const Table &IncomeRecord::table() const
 {
     static const Table t({QStringLiteral("IncomeRecord"), {},
                           {col::refKey(QStringLiteral("orderID"), &IncomeRecord::m_order),
-                           col::money(QStringLiteral("incomeAmount"), &IncomeRecord::m_incomeAmount),
-                           col::day(QStringLiteral("incomeDate"), &IncomeRecord::m_incomeDate),
+                           col::money(QStringLiteral("incomeAmount"), &IncomeRecord::m_amount),
+                           col::day(QStringLiteral("incomeDate"), &IncomeRecord::m_date),
                            col::text(QStringLiteral("processer"), &IncomeRecord::m_processer),
                            col::refKey(QStringLiteral("operatorID"), &IncomeRecord::m_operator),
                            col::day(QStringLiteral("systemDate"), &IncomeRecord::m_systemDate)},

@@ -3,7 +3,6 @@
 #include "currency.h"
 #include "document.h"
 #include "entityref.h"
-#include "operator.h"
 
 #include <QDate>
 
@@ -14,24 +13,16 @@ class Order;
 // Money received from a customer against a sales order; appended only by Order.Save.
 class IncomeRecord : public MoneyRow {
 public:
+    IncomeRecord();
     // Loaded by the order key on first use.
     std::shared_ptr<biz::Order> Order();
     void setOrder(const std::shared_ptr<biz::Order> &value);
-    db::Currency IncomeAmount() const { return m_incomeAmount; }
-    void setIncomeAmount(db::Currency value) { m_incomeAmount = value; }
-    const QDate &IncomeDate() const { return m_incomeDate; }
-    void setIncomeDate(const QDate &value) { m_incomeDate = value; }
-    const QString &Processer() const { return m_processer; }
-    // Kept with its blanks; more than 6 characters without them raise 17001.
-    void setProcesser(const QString &value);
-    std::shared_ptr<biz::Operator> Operator() { return m_operator.get(); }
-    void setOperator(const std::shared_ptr<biz::Operator> &value) { m_operator.set(value); }
-    const QDate &SystemDate() const { return m_systemDate; }
-    void setSystemDate(const QDate &value) { m_systemDate = value; }
+    db::Currency IncomeAmount() const { return m_amount; }
+    void setIncomeAmount(db::Currency value) { m_amount = value; }
+    const QDate &IncomeDate() const { return m_date; }
+    void setIncomeDate(const QDate &value) { m_date = value; }
     // The order key alone; the order's save sets it to its own ID.
     void setOrderID(qint32 value);
-
-    db::Currency amount() const override { return m_incomeAmount; }
     void setDocumentID(qint32 id) override { setOrderID(id); }
 
 protected:
@@ -39,11 +30,6 @@ protected:
 
 private:
     EntityRef<biz::Order> m_order;
-    db::Currency m_incomeAmount;
-    QDate m_incomeDate;
-    QString m_processer;
-    EntityRef<biz::Operator, QString> m_operator;
-    QDate m_systemDate;
 };
 
 // The receipts of one order, for the history grid.

@@ -5,9 +5,10 @@
 
 namespace biz {
 
-namespace {
-const TextRule kProcesser{6, PaymentRecordErr::ekProcesserOver, 0, TextRule::Store::AsIs};
-} // namespace
+PaymentReord::PaymentReord()
+    : MoneyRow(PaymentRecordErr::ekProcesserOver)
+{
+}
 
 void PaymentReord::setProductEnterRecordID(qint32 value)
 {
@@ -24,17 +25,12 @@ void PaymentReord::setProductEnterRecord(const std::shared_ptr<biz::ProductEnter
     m_productEnterRecord.set(value);
 }
 
-void PaymentReord::setProcesser(const QString &value)
-{
-    m_processer = checkedText(value, kProcesser);
-}
-
 const Table &PaymentReord::table() const
 {
     static const Table t({QStringLiteral("PaymentRecord"), {},
                           {col::refKey(QStringLiteral("productEnterRecordID"), &PaymentReord::m_productEnterRecord),
-                           col::money(QStringLiteral("paymentAmount"), &PaymentReord::m_paymentAmount),
-                           col::day(QStringLiteral("payDate"), &PaymentReord::m_payDate),
+                           col::money(QStringLiteral("paymentAmount"), &PaymentReord::m_amount),
+                           col::day(QStringLiteral("payDate"), &PaymentReord::m_date),
                            col::text(QStringLiteral("processer"), &PaymentReord::m_processer),
                            col::refKey(QStringLiteral("operatorID"), &PaymentReord::m_operator),
                            col::day(QStringLiteral("systemDate"), &PaymentReord::m_systemDate)},

@@ -14,15 +14,6 @@ using namespace biz;
 using namespace docs;
 
 namespace {
-int scalarInt(const QString &sql, const QVariantList &values = {})
-{
-    return SharedConnection().scalar(sql, values).toInt();
-}
-int maxIdOf(const QString &key)
-{
-    return scalarInt(QStringLiteral("SELECT maxID FROM MAX_ID WHERE tableName=?"), {key});
-}
-int rowsOf(const QString &table) { return scalarInt(QStringLiteral("SELECT count(*) FROM ") + table); }
 QString header(qint32 id)
 {
     auto rs = db::query(SharedConnection(),

@@ -14,12 +14,7 @@ using namespace biz;
 using namespace docs;
 
 namespace {
-int scalarInt(const QString &sql, const QVariantList &values = {})
-{
-    return SharedConnection().scalar(sql, values).toInt();
-}
-int maxOrderID() { return scalarInt(QStringLiteral("SELECT maxID FROM MAX_ID WHERE tableName='Order'")); }
-int rowsOf(const QString &table) { return scalarInt(QStringLiteral("SELECT count(*) FROM ") + table); }
+int maxOrderID() { return maxIdOf(QStringLiteral("Order")); }
 QString lastPrice(qint32 customer, qint32 product)
 {
     auto rs = db::query(SharedConnection(),

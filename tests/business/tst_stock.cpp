@@ -13,11 +13,7 @@ using namespace biz;
 using namespace docs;
 
 namespace {
-int scalarInt(const QString &sql, const QVariantList &values = {})
-{
-    return SharedConnection().scalar(sql, values).toInt();
-}
-int lotCount() { return scalarInt(QStringLiteral("SELECT count(*) FROM stockProduct")); }
+int lotCount() { return rowsOf(QStringLiteral("stockProduct")); }
 } // namespace
 
 // Stock lots: setters, loading, stock-in through goods-in and stock-out through Out.
@@ -106,7 +102,7 @@ private slots:
         goodsIn({{product, 6, p.constData(), exp, lot}}, supplier, day);
         QCOMPARE(lotCount(), same ? 1 : 2);
         QCOMPARE(stockOf(lotOf(1)), same ? 10 : 4);
-        QCOMPARE(scalarInt(QStringLiteral("SELECT maxID FROM MAX_ID WHERE tableName='StockProduct'")), same ? 1 : 2);
+        QCOMPARE(maxIdOf(QStringLiteral("StockProduct")), same ? 1 : 2);
     }
 
     // Lots without expiry and with an empty lot number are the same lot too.

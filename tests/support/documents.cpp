@@ -115,6 +115,21 @@ std::shared_ptr<IncomeRecord> receipt(const char *amount)
     return r;
 }
 
+int scalarInt(const QString &sql, const QVariantList &values)
+{
+    return testdb::scalar(sql, values).toInt();
+}
+
+int rowsOf(const QString &table)
+{
+    return scalarInt(QStringLiteral("SELECT count(*) FROM ") + table);
+}
+
+int maxIdOf(const QString &key)
+{
+    return scalarInt(QStringLiteral("SELECT maxID FROM MAX_ID WHERE tableName=?"), {key});
+}
+
 qint32 lotOf(qint32 product)
 {
     return testdb::scalar(QStringLiteral("SELECT COALESCE(MIN(stockProductID), 0) FROM stockProduct WHERE productDesID = ?"),

@@ -48,6 +48,9 @@ std::shared_ptr<biz::Order> order(const QList<std::shared_ptr<biz::orderDet>> &l
 // A receipt of the amount, to be saved with an order.
 std::shared_ptr<biz::IncomeRecord> receipt(const char *amount);
 
+int scalarInt(const QString &sql, const QVariantList &values = {});
+int rowsOf(const QString &table);
+int maxIdOf(const QString &key);
 // The first lot of a product (lowest ID), 0 when it has none.
 qint32 lotOf(qint32 product);
 int stockOf(qint32 lotID); // -1 when the lot is gone
