@@ -6,8 +6,17 @@
 --   falls on a day from the start to the end day, both included.
 -- * Money sums are rounded to four places; an aggregate over no rows gives one row with
 --   a Null sum, which the callers take as "nothing in the range".
+-- * The statistics and the partner totals sum money exactly, as whole ten-thousandths
+--   (integers in the engine), and divide back only at the end: a sum of doubles over many
+--   lines drifts in the fourth place.
+-- * They write a range so that the date indexes serve it: from date(start) to the last
+--   second of the end day (dates are stored to the second).
+-- * They sum per period and partner with one sum each, then spread the sums into one
+--   column per period: a column per period over every line would cost twelve sums a line.
 -- * A quick code matches every code that starts with it, without regard to case; % and _
---   are ordinary characters, and the empty code matches every row.
+--   are ordinary characters, and the empty code matches every row. The match is a range of
+--   the code's index: from the typed text up to the same text followed by the highest
+--   character (U+10FFFF, which no text holds).
 -- * Lists come in ID order.
 
 ------------------------------------------------------------------------------------------
@@ -74,15 +83,15 @@ SELECT fundStateID, stateDes FROM fundState WHERE fundStateID IN (1, 2, 3) ORDER
 
 INSERT INTO saved_query (name, params, sql) VALUES
 ('Qry_CusBySuo', 'X',
-'SELECT * FROM Qry_CusAll WHERE substr(suo, 1, length(?1)) = ?1 COLLATE NOCASE ORDER BY customerID'),
+'SELECT * FROM Qry_CusAll WHERE suo >= ?1 AND suo < ?1 || char(1114111) ORDER BY customerID'),
 ('Qry_EmpBySuo', 'X',
-'SELECT * FROM Qry_EmpAll WHERE substr(suo, 1, length(?1)) = ?1 COLLATE NOCASE ORDER BY employeeID'),
+'SELECT * FROM Qry_EmpAll WHERE suo >= ?1 AND suo < ?1 || char(1114111) ORDER BY employeeID'),
 ('Qry_ManuBySuo', 'X',
-'SELECT * FROM Qry_ManuAll WHERE substr(suo, 1, length(?1)) = ?1 COLLATE NOCASE ORDER BY manufacturerID'),
+'SELECT * FROM Qry_ManuAll WHERE suo >= ?1 AND suo < ?1 || char(1114111) ORDER BY manufacturerID'),
 ('Qry_SupBySuo', 'X',
-'SELECT * FROM Qry_SupAll WHERE substr(suo, 1, length(?1)) = ?1 COLLATE NOCASE ORDER BY supplierID'),
+'SELECT * FROM Qry_SupAll WHERE suo >= ?1 AND suo < ?1 || char(1114111) ORDER BY supplierID'),
 ('Qry_ProDesBySuo', 'X',
-'SELECT * FROM Qry_ProDesAll WHERE substr(suo, 1, length(?1)) = ?1 COLLATE NOCASE ORDER BY productDesID');
+'SELECT * FROM Qry_ProDesAll WHERE suo >= ?1 AND suo < ?1 || char(1114111) ORDER BY productDesID');
 
 ------------------------------------------------------------------------------------------
 -- Stock lots.
@@ -105,7 +114,7 @@ INSERT INTO saved_query (name, params, sql) VALUES
 ('Qry_StoProBySuo', 'X',
 'SELECT a.*, a."库存编号" AS stockProductID
  FROM Qry_StoProAll a
- WHERE substr(a."产品快捷码", 1, length(?1)) = ?1 COLLATE NOCASE
+ WHERE a."产品快捷码" >= ?1 AND a."产品快捷码" < ?1 || char(1114111)
  ORDER BY a."库存编号"');
 
 -- Value, quantity and number of all lots; 0, 0 and 0 on an empty stock.
@@ -269,22 +278,22 @@ INSERT INTO saved_query (name, params, sql) VALUES
 
 INSERT INTO saved_query (name, params, sql) VALUES
 ('Calcu_CustomerOrderSumTotal', 'StartDate,EndDate,PCustomerID',
-'SELECT ROUND(SUM(d.price * d.quantity), 4) AS CustomerOrderSumTotal
- FROM "order" o JOIN orderDet d ON d.orderID = o.orderID
- WHERE date(o.orderDate) BETWEEN date(?1) AND date(?2) AND o.customerID = ?3'),
+'SELECT SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) / 10000.0 AS CustomerOrderSumTotal
+ FROM "order" o CROSS JOIN orderDet d ON d.orderID = o.orderID
+ WHERE o.customerID = ?3 AND o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'''),
 ('Calcu_CustomerActualPayTotal', 'StartDate,EndDate,PCustomerID',
-'SELECT ROUND(SUM(actualIncome), 4) AS CustomerActualPayTotal
+'SELECT SUM(CAST(ROUND(actualIncome * 10000) AS INTEGER)) / 10000.0 AS CustomerActualPayTotal
  FROM "order"
- WHERE date(orderDate) BETWEEN date(?1) AND date(?2) AND customerID = ?3'),
+ WHERE customerID = ?3 AND orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'''),
 ('Calcu_SupplierProEntRecSumTotal', 'StartDate,EndDate,PSupplierID',
-'SELECT ROUND(SUM(d.price * d.quantity), 4) AS SupplierProEntRecSumTotal
+'SELECT SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) / 10000.0 AS SupplierProEntRecSumTotal
  FROM productEnterRecord r
- JOIN productEnterRecordDet d ON d.productEnterRecordID = r.productEnterRecordID
- WHERE date(r.enterDate) BETWEEN date(?1) AND date(?2) AND r.supplierID = ?3'),
+ CROSS JOIN productEnterRecordDet d ON d.productEnterRecordID = r.productEnterRecordID
+ WHERE r.supplierID = ?3 AND r.enterDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'''),
 ('Calcu_ActualPaySupplierTotal', 'StartDate,EndDate,PSupplierID',
-'SELECT ROUND(SUM(actualPayment), 4) AS ActualPaySupplierTotal
+'SELECT SUM(CAST(ROUND(actualPayment * 10000) AS INTEGER)) / 10000.0 AS ActualPaySupplierTotal
  FROM productEnterRecord
- WHERE date(enterDate) BETWEEN date(?1) AND date(?2) AND supplierID = ?3'),
+ WHERE supplierID = ?3 AND enterDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'''),
 ('Calcu_OrdersSumTotal', 'StartDate,EndDate',
 'SELECT ROUND(SUM(d.price * d.quantity), 4) AS OrdersSumTotal
  FROM "order" o JOIN orderDet d ON d.orderID = o.orderID
@@ -326,108 +335,108 @@ ORDER BY r.productEnterRecordID;
 
 INSERT INTO saved_query (name, params, sql) VALUES
 ('Calcu_IncomeAndPaymentTotalByDay', 'StartDate,EndDate',
-'SELECT day AS data3, ROUND(TOTAL(income), 4) AS dayIncome3,
-        ROUND(TOTAL(payment), 4) AS dayPayment3,
-        ROUND(TOTAL(income) - TOTAL(payment), 4) AS Cha
- FROM (SELECT date(incomeDate) AS day, incomeAmount AS income, 0 AS payment
-       FROM IncomeRecord WHERE date(incomeDate) BETWEEN date(?1) AND date(?2)
+'SELECT k AS data3, SUM(income) / 10000.0 AS dayIncome3, SUM(payment) / 10000.0 AS dayPayment3,
+        (SUM(income) - SUM(payment)) / 10000.0 AS Cha
+ FROM (SELECT date(incomeDate) AS k, CAST(ROUND(incomeAmount * 10000) AS INTEGER) AS income, 0 AS payment
+       FROM IncomeRecord WHERE incomeDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
        UNION ALL
-       SELECT date(payDate), 0, paymentAmount
-       FROM PaymentRecord WHERE date(payDate) BETWEEN date(?1) AND date(?2))
- GROUP BY day
- ORDER BY day'),
+       SELECT date(payDate), 0, CAST(ROUND(paymentAmount * 10000) AS INTEGER)
+       FROM PaymentRecord WHERE payDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'')
+ GROUP BY k
+ ORDER BY k'),
 ('Calcu_IncomeAndPaymentTotal', 'StartDate,EndDate',
-'SELECT CASE WHEN n = 0 THEN NULL ELSE ROUND(income, 4) END AS incomeTotal,
-        CASE WHEN n = 0 THEN NULL ELSE ROUND(payment, 4) END AS paymentTotal,
-        CASE WHEN n = 0 THEN NULL ELSE ROUND(income - payment, 4) END AS chae
- FROM (SELECT COUNT(*) AS n, TOTAL(income) AS income, TOTAL(payment) AS payment
-       FROM (SELECT incomeAmount AS income, 0 AS payment
-             FROM IncomeRecord WHERE date(incomeDate) BETWEEN date(?1) AND date(?2)
-             UNION ALL
-             SELECT 0, paymentAmount
-             FROM PaymentRecord WHERE date(payDate) BETWEEN date(?1) AND date(?2)))'),
+'SELECT SUM(income) / 10000.0 AS incomeTotal, SUM(payment) / 10000.0 AS paymentTotal,
+        (SUM(income) - SUM(payment)) / 10000.0 AS chae
+ FROM (SELECT CAST(ROUND(incomeAmount * 10000) AS INTEGER) AS income, 0 AS payment
+       FROM IncomeRecord WHERE incomeDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
+       UNION ALL
+       SELECT 0, CAST(ROUND(paymentAmount * 10000) AS INTEGER)
+       FROM PaymentRecord WHERE payDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'')'),
 ('Calcu_IncomeAndPaymentByMonth', 'StartDate,EndDate',
-'SELECT substr(day, 1, 4) || ''年'' || CAST(substr(day, 6, 2) AS INTEGER) || ''月'' AS "月份",
-        ROUND(TOTAL(income), 4) AS "月收入", ROUND(TOTAL(payment), 4) AS "月支出",
-        ROUND(TOTAL(income) - TOTAL(payment), 4) AS "差额(收－支)"
- FROM (SELECT date(incomeDate) AS day, incomeAmount AS income, 0 AS payment
-       FROM IncomeRecord WHERE date(incomeDate) BETWEEN date(?1) AND date(?2)
+'SELECT substr(k, 1, 4) || ''年'' || CAST(substr(k, 6, 2) AS INTEGER) || ''月'' AS "月份",
+        SUM(income) / 10000.0 AS "月收入", SUM(payment) / 10000.0 AS "月支出",
+        (SUM(income) - SUM(payment)) / 10000.0 AS "差额(收－支)"
+ FROM (SELECT substr(incomeDate, 1, 7) AS k, CAST(ROUND(incomeAmount * 10000) AS INTEGER) AS income, 0 AS payment
+       FROM IncomeRecord WHERE incomeDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
        UNION ALL
-       SELECT date(payDate), 0, paymentAmount
-       FROM PaymentRecord WHERE date(payDate) BETWEEN date(?1) AND date(?2))
- GROUP BY substr(day, 1, 7)
- ORDER BY substr(day, 1, 7)'),
+       SELECT substr(payDate, 1, 7), 0, CAST(ROUND(paymentAmount * 10000) AS INTEGER)
+       FROM PaymentRecord WHERE payDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'')
+ GROUP BY k
+ ORDER BY k'),
 ('Calcu_IncomeAndPaymentByQuarter', 'StartDate,EndDate',
-'SELECT substr(day, 1, 4) || ''年第'' || ((CAST(substr(day, 6, 2) AS INTEGER) + 2) / 3) || ''季度''
-            AS "季度",
-        ROUND(TOTAL(income), 4) AS "季度收入", ROUND(TOTAL(payment), 4) AS "季度支出",
-        ROUND(TOTAL(income) - TOTAL(payment), 4) AS "差额(收－支)"
- FROM (SELECT date(incomeDate) AS day, incomeAmount AS income, 0 AS payment
-       FROM IncomeRecord WHERE date(incomeDate) BETWEEN date(?1) AND date(?2)
+'SELECT substr(k, 1, 4) || ''年第'' || ((CAST(substr(k, 6, 2) AS INTEGER) + 2) / 3) || ''季度'' AS "季度",
+        SUM(income) / 10000.0 AS "季度收入", SUM(payment) / 10000.0 AS "季度支出",
+        (SUM(income) - SUM(payment)) / 10000.0 AS "差额(收－支)"
+ FROM (SELECT substr(incomeDate, 1, 7) AS k, CAST(ROUND(incomeAmount * 10000) AS INTEGER) AS income, 0 AS payment
+       FROM IncomeRecord WHERE incomeDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
        UNION ALL
-       SELECT date(payDate), 0, paymentAmount
-       FROM PaymentRecord WHERE date(payDate) BETWEEN date(?1) AND date(?2))
- GROUP BY substr(day, 1, 4), (CAST(substr(day, 6, 2) AS INTEGER) + 2) / 3
- ORDER BY substr(day, 1, 4), (CAST(substr(day, 6, 2) AS INTEGER) + 2) / 3'),
+       SELECT substr(payDate, 1, 7), 0, CAST(ROUND(paymentAmount * 10000) AS INTEGER)
+       FROM PaymentRecord WHERE payDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'')
+ GROUP BY substr(k, 1, 4), (CAST(substr(k, 6, 2) AS INTEGER) + 2) / 3
+ ORDER BY substr(k, 1, 4), (CAST(substr(k, 6, 2) AS INTEGER) + 2) / 3'),
 ('Calcu_IncomeAndPaymentByYear', 'StartDate,EndDate',
-'SELECT CASE WHEN n = 0 THEN NULL ELSE ROUND(income, 4) END AS "年总收入",
-        CASE WHEN n = 0 THEN NULL ELSE ROUND(payment, 4) END AS "年总支出",
-        CASE WHEN n = 0 THEN NULL ELSE ROUND(income - payment, 4) END AS "差额(收－支)"
- FROM (SELECT COUNT(*) AS n, TOTAL(income) AS income, TOTAL(payment) AS payment
-       FROM (SELECT incomeAmount AS income, 0 AS payment
-             FROM IncomeRecord WHERE date(incomeDate) BETWEEN date(?1) AND date(?2)
-             UNION ALL
-             SELECT 0, paymentAmount
-             FROM PaymentRecord WHERE date(payDate) BETWEEN date(?1) AND date(?2)))');
+'SELECT SUM(income) / 10000.0 AS "年总收入", SUM(payment) / 10000.0 AS "年总支出",
+        (SUM(income) - SUM(payment)) / 10000.0 AS "差额(收－支)"
+ FROM (SELECT CAST(ROUND(incomeAmount * 10000) AS INTEGER) AS income, 0 AS payment
+       FROM IncomeRecord WHERE incomeDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
+       UNION ALL
+       SELECT 0, CAST(ROUND(paymentAmount * 10000) AS INTEGER)
+       FROM PaymentRecord WHERE payDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'')');
 
 ------------------------------------------------------------------------------------------
 -- Sales by salesman (orders by order date; an order's amount is the sum of its lines).
--- Only salesmen with orders in the range get a row. Periods count within the range
--- passed, which the year members make one calendar year.
+-- Only salesmen with orders in the range get a row. Periods are months and quarters of the
+-- year: the range passed is one calendar year. The month index of orders hands the orders
+-- over by month and salesman, so they are summed without sorting the lines.
 
 INSERT INTO saved_query (name, params, sql) VALUES
 ('Qry_EmployeeOrderSumTotalAndCount', 'StartDate,EndDate',
-'SELECT e.name AS "业务员姓名", COUNT(*) AS "销售单数",
-        ROUND(SUM(t.amount), 4) AS "销售总额",
-        ROUND(SUM(t.amount) / COUNT(*), 4) AS "平均每单成交额"
- FROM (SELECT o.orderID, o.employeeID, SUM(d.price * d.quantity) AS amount
-       FROM "order" o JOIN orderDet d ON d.orderID = o.orderID
-       WHERE date(o.orderDate) BETWEEN date(?1) AND date(?2)
-       GROUP BY o.orderID) t
- JOIN employee e ON e.employeeID = t.employeeID
- GROUP BY e.employeeID
+'WITH t AS MATERIALIZED (
+   SELECT o.employeeID AS k,
+          (SELECT SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity)
+           FROM orderDet d WHERE d.orderID = o.orderID) AS v
+   FROM "order" o
+   WHERE o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'')
+ SELECT e.name AS "业务员姓名", t.n AS "销售单数", t.v / 10000.0 AS "销售总额",
+        ROUND(t.v * 1.0 / t.n) / 10000.0 AS "平均每单成交额"
+ FROM (SELECT k, COUNT(*) AS n, SUM(v) AS v FROM t GROUP BY k) t
+ JOIN employee e ON e.employeeID = t.k
  ORDER BY e.employeeID'),
 ('Calcu_EmployeeSaleByMonth', 'StartDate,EndDate',
 'SELECT e.name AS "业务员姓名",
-       ROUND(SUM(CASE WHEN p = 1 THEN v ELSE 0 END), 4) AS "第1月份",
-       ROUND(SUM(CASE WHEN p = 2 THEN v ELSE 0 END), 4) AS "第2月份",
-       ROUND(SUM(CASE WHEN p = 3 THEN v ELSE 0 END), 4) AS "第3月份",
-       ROUND(SUM(CASE WHEN p = 4 THEN v ELSE 0 END), 4) AS "第4月份",
-       ROUND(SUM(CASE WHEN p = 5 THEN v ELSE 0 END), 4) AS "第5月份",
-       ROUND(SUM(CASE WHEN p = 6 THEN v ELSE 0 END), 4) AS "第6月份",
-       ROUND(SUM(CASE WHEN p = 7 THEN v ELSE 0 END), 4) AS "第7月份",
-       ROUND(SUM(CASE WHEN p = 8 THEN v ELSE 0 END), 4) AS "第8月份",
-       ROUND(SUM(CASE WHEN p = 9 THEN v ELSE 0 END), 4) AS "第9月份",
-       ROUND(SUM(CASE WHEN p = 10 THEN v ELSE 0 END), 4) AS "第10月份",
-       ROUND(SUM(CASE WHEN p = 11 THEN v ELSE 0 END), 4) AS "第11月份",
-       ROUND(SUM(CASE WHEN p = 12 THEN v ELSE 0 END), 4) AS "第12月份"
- FROM (SELECT o.employeeID AS k, CAST(substr(o.orderDate, 6, 2) AS INTEGER) AS p,
-              d.price * d.quantity AS v
-       FROM "order" o JOIN orderDet d ON d.orderID = o.orderID
-       WHERE date(o.orderDate) BETWEEN date(?1) AND date(?2))
+       SUM(CASE WHEN m = 1 THEN v ELSE 0 END) / 10000.0 AS "第1月份",
+       SUM(CASE WHEN m = 2 THEN v ELSE 0 END) / 10000.0 AS "第2月份",
+       SUM(CASE WHEN m = 3 THEN v ELSE 0 END) / 10000.0 AS "第3月份",
+       SUM(CASE WHEN m = 4 THEN v ELSE 0 END) / 10000.0 AS "第4月份",
+       SUM(CASE WHEN m = 5 THEN v ELSE 0 END) / 10000.0 AS "第5月份",
+       SUM(CASE WHEN m = 6 THEN v ELSE 0 END) / 10000.0 AS "第6月份",
+       SUM(CASE WHEN m = 7 THEN v ELSE 0 END) / 10000.0 AS "第7月份",
+       SUM(CASE WHEN m = 8 THEN v ELSE 0 END) / 10000.0 AS "第8月份",
+       SUM(CASE WHEN m = 9 THEN v ELSE 0 END) / 10000.0 AS "第9月份",
+       SUM(CASE WHEN m = 10 THEN v ELSE 0 END) / 10000.0 AS "第10月份",
+       SUM(CASE WHEN m = 11 THEN v ELSE 0 END) / 10000.0 AS "第11月份",
+       SUM(CASE WHEN m = 12 THEN v ELSE 0 END) / 10000.0 AS "第12月份"
+ FROM (SELECT o.employeeID AS k, CAST(substr(o.orderDate, 6, 2) AS INTEGER) AS m,
+              SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) AS v
+       FROM "order" o CROSS JOIN orderDet d ON d.orderID = o.orderID
+       WHERE substr(o.orderDate, 1, 7) BETWEEN substr(date(?1), 1, 7) AND substr(date(?2), 1, 7)
+         AND o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
+       GROUP BY substr(o.orderDate, 1, 7), o.employeeID)
  JOIN employee e ON e.employeeID = k
  GROUP BY e.employeeID
  ORDER BY e.employeeID'),
 ('Calcu_EmployeeSaleByQuarter', 'StartDate,EndDate',
 'SELECT e.name AS "业务员姓名",
-       ROUND(SUM(CASE WHEN p = 1 THEN v ELSE 0 END), 4) AS "第1季度",
-       ROUND(SUM(CASE WHEN p = 2 THEN v ELSE 0 END), 4) AS "第2季度",
-       ROUND(SUM(CASE WHEN p = 3 THEN v ELSE 0 END), 4) AS "第3季度",
-       ROUND(SUM(CASE WHEN p = 4 THEN v ELSE 0 END), 4) AS "第4季度"
- FROM (SELECT o.employeeID AS k, (CAST(substr(o.orderDate, 6, 2) AS INTEGER) + 2) / 3 AS p,
-              d.price * d.quantity AS v
-       FROM "order" o JOIN orderDet d ON d.orderID = o.orderID
-       WHERE date(o.orderDate) BETWEEN date(?1) AND date(?2))
+       SUM(CASE WHEN (m + 2) / 3 = 1 THEN v ELSE 0 END) / 10000.0 AS "第1季度",
+       SUM(CASE WHEN (m + 2) / 3 = 2 THEN v ELSE 0 END) / 10000.0 AS "第2季度",
+       SUM(CASE WHEN (m + 2) / 3 = 3 THEN v ELSE 0 END) / 10000.0 AS "第3季度",
+       SUM(CASE WHEN (m + 2) / 3 = 4 THEN v ELSE 0 END) / 10000.0 AS "第4季度"
+ FROM (SELECT o.employeeID AS k, CAST(substr(o.orderDate, 6, 2) AS INTEGER) AS m,
+              SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) AS v
+       FROM "order" o CROSS JOIN orderDet d ON d.orderID = o.orderID
+       WHERE substr(o.orderDate, 1, 7) BETWEEN substr(date(?1), 1, 7) AND substr(date(?2), 1, 7)
+         AND o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
+       GROUP BY substr(o.orderDate, 1, 7), o.employeeID)
  JOIN employee e ON e.employeeID = k
  GROUP BY e.employeeID
  ORDER BY e.employeeID');
@@ -438,119 +447,120 @@ INSERT INTO saved_query (name, params, sql) VALUES
 
 INSERT INTO saved_query (name, params, sql) VALUES
 ('Calcu_SaledProductSumTotalAndAmountTotal', 'StartDate,EndDate',
-'SELECT pd.name AS "产品名称", SUM(d.quantity) AS "销售量", pd.unit AS "单位",
-        ROUND(SUM(d.price * d.quantity), 4) AS "销售额"
- FROM "order" o
- JOIN orderDet d ON d.orderID = o.orderID
- JOIN productDes pd ON pd.productDesID = d.productDesID
- WHERE date(o.orderDate) BETWEEN date(?1) AND date(?2)
- GROUP BY pd.productDesID
+'SELECT pd.name AS "产品名称", t.n AS "销售量", pd.unit AS "单位", t.v / 10000.0 AS "销售额"
+ FROM (SELECT d.productDesID AS k, SUM(d.quantity) AS n,
+              SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) AS v
+       FROM "order" o CROSS JOIN orderDet d ON d.orderID = o.orderID
+       WHERE o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
+       GROUP BY d.productDesID) t
+ JOIN productDes pd ON pd.productDesID = t.k
  ORDER BY pd.productDesID'),
 ('Calcu_SaledProductSumTotalByMonth', 'StartDate,EndDate',
 'SELECT pd.name AS "产品名称",
-       ROUND(SUM(CASE WHEN p = 1 THEN v ELSE 0 END), 4) AS "第1月份",
-       ROUND(SUM(CASE WHEN p = 2 THEN v ELSE 0 END), 4) AS "第2月份",
-       ROUND(SUM(CASE WHEN p = 3 THEN v ELSE 0 END), 4) AS "第3月份",
-       ROUND(SUM(CASE WHEN p = 4 THEN v ELSE 0 END), 4) AS "第4月份",
-       ROUND(SUM(CASE WHEN p = 5 THEN v ELSE 0 END), 4) AS "第5月份",
-       ROUND(SUM(CASE WHEN p = 6 THEN v ELSE 0 END), 4) AS "第6月份",
-       ROUND(SUM(CASE WHEN p = 7 THEN v ELSE 0 END), 4) AS "第7月份",
-       ROUND(SUM(CASE WHEN p = 8 THEN v ELSE 0 END), 4) AS "第8月份",
-       ROUND(SUM(CASE WHEN p = 9 THEN v ELSE 0 END), 4) AS "第9月份",
-       ROUND(SUM(CASE WHEN p = 10 THEN v ELSE 0 END), 4) AS "第10月份",
-       ROUND(SUM(CASE WHEN p = 11 THEN v ELSE 0 END), 4) AS "第11月份",
-       ROUND(SUM(CASE WHEN p = 12 THEN v ELSE 0 END), 4) AS "第12月份"
- FROM (SELECT d.productDesID AS k, CAST(substr(o.orderDate, 6, 2) AS INTEGER) AS p,
-              d.price * d.quantity AS v
-       FROM "order" o JOIN orderDet d ON d.orderID = o.orderID
-       WHERE date(o.orderDate) BETWEEN date(?1) AND date(?2))
+       SUM(CASE WHEN m = 1 THEN v ELSE 0 END) / 10000.0 AS "第1月份",
+       SUM(CASE WHEN m = 2 THEN v ELSE 0 END) / 10000.0 AS "第2月份",
+       SUM(CASE WHEN m = 3 THEN v ELSE 0 END) / 10000.0 AS "第3月份",
+       SUM(CASE WHEN m = 4 THEN v ELSE 0 END) / 10000.0 AS "第4月份",
+       SUM(CASE WHEN m = 5 THEN v ELSE 0 END) / 10000.0 AS "第5月份",
+       SUM(CASE WHEN m = 6 THEN v ELSE 0 END) / 10000.0 AS "第6月份",
+       SUM(CASE WHEN m = 7 THEN v ELSE 0 END) / 10000.0 AS "第7月份",
+       SUM(CASE WHEN m = 8 THEN v ELSE 0 END) / 10000.0 AS "第8月份",
+       SUM(CASE WHEN m = 9 THEN v ELSE 0 END) / 10000.0 AS "第9月份",
+       SUM(CASE WHEN m = 10 THEN v ELSE 0 END) / 10000.0 AS "第10月份",
+       SUM(CASE WHEN m = 11 THEN v ELSE 0 END) / 10000.0 AS "第11月份",
+       SUM(CASE WHEN m = 12 THEN v ELSE 0 END) / 10000.0 AS "第12月份"
+ FROM (SELECT d.productDesID AS k, CAST(substr(o.orderDate, 6, 2) AS INTEGER) AS m, SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) AS v
+       FROM "order" o CROSS JOIN orderDet d ON d.orderID = o.orderID
+       WHERE o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
+       GROUP BY d.productDesID, CAST(substr(o.orderDate, 6, 2) AS INTEGER))
  JOIN productDes pd ON pd.productDesID = k
  GROUP BY pd.productDesID
  ORDER BY pd.productDesID'),
 ('Calcu_SaledProductAmountTotalByMonth', 'StartDate,EndDate',
 'SELECT pd.name AS "产品名称",
-       SUM(CASE WHEN p = 1 THEN v ELSE 0 END) AS "第1月份",
-       SUM(CASE WHEN p = 2 THEN v ELSE 0 END) AS "第2月份",
-       SUM(CASE WHEN p = 3 THEN v ELSE 0 END) AS "第3月份",
-       SUM(CASE WHEN p = 4 THEN v ELSE 0 END) AS "第4月份",
-       SUM(CASE WHEN p = 5 THEN v ELSE 0 END) AS "第5月份",
-       SUM(CASE WHEN p = 6 THEN v ELSE 0 END) AS "第6月份",
-       SUM(CASE WHEN p = 7 THEN v ELSE 0 END) AS "第7月份",
-       SUM(CASE WHEN p = 8 THEN v ELSE 0 END) AS "第8月份",
-       SUM(CASE WHEN p = 9 THEN v ELSE 0 END) AS "第9月份",
-       SUM(CASE WHEN p = 10 THEN v ELSE 0 END) AS "第10月份",
-       SUM(CASE WHEN p = 11 THEN v ELSE 0 END) AS "第11月份",
-       SUM(CASE WHEN p = 12 THEN v ELSE 0 END) AS "第12月份"
- FROM (SELECT d.productDesID AS k, CAST(substr(o.orderDate, 6, 2) AS INTEGER) AS p,
-              d.quantity AS v
-       FROM "order" o JOIN orderDet d ON d.orderID = o.orderID
-       WHERE date(o.orderDate) BETWEEN date(?1) AND date(?2))
+       SUM(CASE WHEN m = 1 THEN v ELSE 0 END) AS "第1月份",
+       SUM(CASE WHEN m = 2 THEN v ELSE 0 END) AS "第2月份",
+       SUM(CASE WHEN m = 3 THEN v ELSE 0 END) AS "第3月份",
+       SUM(CASE WHEN m = 4 THEN v ELSE 0 END) AS "第4月份",
+       SUM(CASE WHEN m = 5 THEN v ELSE 0 END) AS "第5月份",
+       SUM(CASE WHEN m = 6 THEN v ELSE 0 END) AS "第6月份",
+       SUM(CASE WHEN m = 7 THEN v ELSE 0 END) AS "第7月份",
+       SUM(CASE WHEN m = 8 THEN v ELSE 0 END) AS "第8月份",
+       SUM(CASE WHEN m = 9 THEN v ELSE 0 END) AS "第9月份",
+       SUM(CASE WHEN m = 10 THEN v ELSE 0 END) AS "第10月份",
+       SUM(CASE WHEN m = 11 THEN v ELSE 0 END) AS "第11月份",
+       SUM(CASE WHEN m = 12 THEN v ELSE 0 END) AS "第12月份"
+ FROM (SELECT d.productDesID AS k, CAST(substr(o.orderDate, 6, 2) AS INTEGER) AS m, SUM(d.quantity) AS v
+       FROM "order" o CROSS JOIN orderDet d ON d.orderID = o.orderID
+       WHERE o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
+       GROUP BY d.productDesID, CAST(substr(o.orderDate, 6, 2) AS INTEGER))
  JOIN productDes pd ON pd.productDesID = k
  GROUP BY pd.productDesID
  ORDER BY pd.productDesID'),
 ('Calcu_SaledProductSumTotalByQuarter', 'StartDate,EndDate',
 'SELECT pd.name AS "产品名称",
-       ROUND(SUM(CASE WHEN p = 1 THEN v ELSE 0 END), 4) AS "第1季度",
-       ROUND(SUM(CASE WHEN p = 2 THEN v ELSE 0 END), 4) AS "第2季度",
-       ROUND(SUM(CASE WHEN p = 3 THEN v ELSE 0 END), 4) AS "第3季度",
-       ROUND(SUM(CASE WHEN p = 4 THEN v ELSE 0 END), 4) AS "第4季度"
- FROM (SELECT d.productDesID AS k, (CAST(substr(o.orderDate, 6, 2) AS INTEGER) + 2) / 3 AS p,
-              d.price * d.quantity AS v
-       FROM "order" o JOIN orderDet d ON d.orderID = o.orderID
-       WHERE date(o.orderDate) BETWEEN date(?1) AND date(?2))
+       SUM(CASE WHEN (m + 2) / 3 = 1 THEN v ELSE 0 END) / 10000.0 AS "第1季度",
+       SUM(CASE WHEN (m + 2) / 3 = 2 THEN v ELSE 0 END) / 10000.0 AS "第2季度",
+       SUM(CASE WHEN (m + 2) / 3 = 3 THEN v ELSE 0 END) / 10000.0 AS "第3季度",
+       SUM(CASE WHEN (m + 2) / 3 = 4 THEN v ELSE 0 END) / 10000.0 AS "第4季度"
+ FROM (SELECT d.productDesID AS k, CAST(substr(o.orderDate, 6, 2) AS INTEGER) AS m, SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) AS v
+       FROM "order" o CROSS JOIN orderDet d ON d.orderID = o.orderID
+       WHERE o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
+       GROUP BY d.productDesID, CAST(substr(o.orderDate, 6, 2) AS INTEGER))
  JOIN productDes pd ON pd.productDesID = k
  GROUP BY pd.productDesID
  ORDER BY pd.productDesID'),
 ('Calcu_EnterProductSumTotalAndAmountTotal', 'StartDate,EndDate',
-'SELECT pd.name AS "产品名称", SUM(d.quantity) AS "进货量", pd.unit AS "单位",
-        ROUND(SUM(d.price * d.quantity), 4) AS "进货额"
- FROM productEnterRecord r
- JOIN productEnterRecordDet d ON d.productEnterRecordID = r.productEnterRecordID
- JOIN productDes pd ON pd.productDesID = d.productDesID
- WHERE date(r.enterDate) BETWEEN date(?1) AND date(?2)
- GROUP BY pd.productDesID
+'SELECT pd.name AS "产品名称", t.n AS "进货量", pd.unit AS "单位", t.v / 10000.0 AS "进货额"
+ FROM (SELECT d.productDesID AS k, SUM(d.quantity) AS n,
+              SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) AS v
+       FROM productEnterRecord r
+       CROSS JOIN productEnterRecordDet d ON d.productEnterRecordID = r.productEnterRecordID
+       WHERE r.enterDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
+       GROUP BY d.productDesID) t
+ JOIN productDes pd ON pd.productDesID = t.k
  ORDER BY pd.productDesID'),
 ('Calcu_EnterProductsSumTotalByMonth', 'StartDate,EndDate',
 'SELECT pd.name AS "产品名称",
-       ROUND(SUM(CASE WHEN p = 1 THEN v ELSE 0 END), 4) AS "第1月份",
-       ROUND(SUM(CASE WHEN p = 2 THEN v ELSE 0 END), 4) AS "第2月份",
-       ROUND(SUM(CASE WHEN p = 3 THEN v ELSE 0 END), 4) AS "第3月份",
-       ROUND(SUM(CASE WHEN p = 4 THEN v ELSE 0 END), 4) AS "第4月份",
-       ROUND(SUM(CASE WHEN p = 5 THEN v ELSE 0 END), 4) AS "第5月份",
-       ROUND(SUM(CASE WHEN p = 6 THEN v ELSE 0 END), 4) AS "第6月份",
-       ROUND(SUM(CASE WHEN p = 7 THEN v ELSE 0 END), 4) AS "第7月份",
-       ROUND(SUM(CASE WHEN p = 8 THEN v ELSE 0 END), 4) AS "第8月份",
-       ROUND(SUM(CASE WHEN p = 9 THEN v ELSE 0 END), 4) AS "第9月份",
-       ROUND(SUM(CASE WHEN p = 10 THEN v ELSE 0 END), 4) AS "第10月份",
-       ROUND(SUM(CASE WHEN p = 11 THEN v ELSE 0 END), 4) AS "第11月份",
-       ROUND(SUM(CASE WHEN p = 12 THEN v ELSE 0 END), 4) AS "第12月份"
- FROM (SELECT d.productDesID AS k, CAST(substr(r.enterDate, 6, 2) AS INTEGER) AS p,
-              d.price * d.quantity AS v
+       SUM(CASE WHEN m = 1 THEN v ELSE 0 END) / 10000.0 AS "第1月份",
+       SUM(CASE WHEN m = 2 THEN v ELSE 0 END) / 10000.0 AS "第2月份",
+       SUM(CASE WHEN m = 3 THEN v ELSE 0 END) / 10000.0 AS "第3月份",
+       SUM(CASE WHEN m = 4 THEN v ELSE 0 END) / 10000.0 AS "第4月份",
+       SUM(CASE WHEN m = 5 THEN v ELSE 0 END) / 10000.0 AS "第5月份",
+       SUM(CASE WHEN m = 6 THEN v ELSE 0 END) / 10000.0 AS "第6月份",
+       SUM(CASE WHEN m = 7 THEN v ELSE 0 END) / 10000.0 AS "第7月份",
+       SUM(CASE WHEN m = 8 THEN v ELSE 0 END) / 10000.0 AS "第8月份",
+       SUM(CASE WHEN m = 9 THEN v ELSE 0 END) / 10000.0 AS "第9月份",
+       SUM(CASE WHEN m = 10 THEN v ELSE 0 END) / 10000.0 AS "第10月份",
+       SUM(CASE WHEN m = 11 THEN v ELSE 0 END) / 10000.0 AS "第11月份",
+       SUM(CASE WHEN m = 12 THEN v ELSE 0 END) / 10000.0 AS "第12月份"
+ FROM (SELECT d.productDesID AS k, CAST(substr(r.enterDate, 6, 2) AS INTEGER) AS m, SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) AS v
        FROM productEnterRecord r
-       JOIN productEnterRecordDet d ON d.productEnterRecordID = r.productEnterRecordID
-       WHERE date(r.enterDate) BETWEEN date(?1) AND date(?2))
+       CROSS JOIN productEnterRecordDet d ON d.productEnterRecordID = r.productEnterRecordID
+       WHERE r.enterDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
+       GROUP BY d.productDesID, CAST(substr(r.enterDate, 6, 2) AS INTEGER))
  JOIN productDes pd ON pd.productDesID = k
  GROUP BY pd.productDesID
  ORDER BY pd.productDesID'),
 ('Calcu_EnterProductsAmountTotalByMonth', 'StartDate,EndDate',
 'SELECT pd.name AS "产品名称",
-       SUM(CASE WHEN p = 1 THEN v ELSE 0 END) AS "第1月份",
-       SUM(CASE WHEN p = 2 THEN v ELSE 0 END) AS "第2月份",
-       SUM(CASE WHEN p = 3 THEN v ELSE 0 END) AS "第3月份",
-       SUM(CASE WHEN p = 4 THEN v ELSE 0 END) AS "第4月份",
-       SUM(CASE WHEN p = 5 THEN v ELSE 0 END) AS "第5月份",
-       SUM(CASE WHEN p = 6 THEN v ELSE 0 END) AS "第6月份",
-       SUM(CASE WHEN p = 7 THEN v ELSE 0 END) AS "第7月份",
-       SUM(CASE WHEN p = 8 THEN v ELSE 0 END) AS "第8月份",
-       SUM(CASE WHEN p = 9 THEN v ELSE 0 END) AS "第9月份",
-       SUM(CASE WHEN p = 10 THEN v ELSE 0 END) AS "第10月份",
-       SUM(CASE WHEN p = 11 THEN v ELSE 0 END) AS "第11月份",
-       SUM(CASE WHEN p = 12 THEN v ELSE 0 END) AS "第12月份"
- FROM (SELECT d.productDesID AS k, CAST(substr(r.enterDate, 6, 2) AS INTEGER) AS p,
-              d.quantity AS v
+       SUM(CASE WHEN m = 1 THEN v ELSE 0 END) AS "第1月份",
+       SUM(CASE WHEN m = 2 THEN v ELSE 0 END) AS "第2月份",
+       SUM(CASE WHEN m = 3 THEN v ELSE 0 END) AS "第3月份",
+       SUM(CASE WHEN m = 4 THEN v ELSE 0 END) AS "第4月份",
+       SUM(CASE WHEN m = 5 THEN v ELSE 0 END) AS "第5月份",
+       SUM(CASE WHEN m = 6 THEN v ELSE 0 END) AS "第6月份",
+       SUM(CASE WHEN m = 7 THEN v ELSE 0 END) AS "第7月份",
+       SUM(CASE WHEN m = 8 THEN v ELSE 0 END) AS "第8月份",
+       SUM(CASE WHEN m = 9 THEN v ELSE 0 END) AS "第9月份",
+       SUM(CASE WHEN m = 10 THEN v ELSE 0 END) AS "第10月份",
+       SUM(CASE WHEN m = 11 THEN v ELSE 0 END) AS "第11月份",
+       SUM(CASE WHEN m = 12 THEN v ELSE 0 END) AS "第12月份"
+ FROM (SELECT d.productDesID AS k, CAST(substr(r.enterDate, 6, 2) AS INTEGER) AS m, SUM(d.quantity) AS v
        FROM productEnterRecord r
-       JOIN productEnterRecordDet d ON d.productEnterRecordID = r.productEnterRecordID
-       WHERE date(r.enterDate) BETWEEN date(?1) AND date(?2))
+       CROSS JOIN productEnterRecordDet d ON d.productEnterRecordID = r.productEnterRecordID
+       WHERE r.enterDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
+       GROUP BY d.productDesID, CAST(substr(r.enterDate, 6, 2) AS INTEGER))
  JOIN productDes pd ON pd.productDesID = k
  GROUP BY pd.productDesID
  ORDER BY pd.productDesID');

@@ -134,6 +134,12 @@ CREATE TABLE "order" (
     remark      TEXT COLLATE NOCASE
 );
 
+-- The statistics read orders by date, by customer and by month and salesman; the month
+-- index hands the orders of a year over grouped, so the salesmen's months need no sort.
+CREATE INDEX order_date ON "order"(orderDate, employeeID);
+CREATE INDEX order_customer ON "order"(customerID, orderDate, actualIncome);
+CREATE INDEX order_month ON "order"(substr(orderDate, 1, 7), employeeID, orderDate);
+
 CREATE TABLE orderDet (
     orderID      INTEGER NOT NULL REFERENCES "order"(orderID) DEFERRABLE INITIALLY DEFERRED,
     productDesID INTEGER NOT NULL,
@@ -143,7 +149,8 @@ CREATE TABLE orderDet (
     supplierID   INTEGER NOT NULL,
     lot          TEXT COLLATE NOCASE
 );
-CREATE INDEX orderDet_order ON orderDet(orderID);
+-- Also covers what the statistics read of a line.
+CREATE INDEX orderDet_order ON orderDet(orderID, productDesID, price, quantity);
 
 CREATE TABLE customerOrderedProduct (
     customerID   INTEGER NOT NULL,
@@ -162,6 +169,7 @@ CREATE TABLE IncomeRecord (
     systemDate   DATETIME NOT NULL
 );
 CREATE INDEX IncomeRecord_order ON IncomeRecord(orderID);
+CREATE INDEX IncomeRecord_date ON IncomeRecord(incomeDate, incomeAmount);
 
 CREATE TABLE productEnterRecord (
     productEnterRecordID INTEGER PRIMARY KEY,
@@ -180,6 +188,9 @@ CREATE TABLE productEnterRecord (
     remark        TEXT COLLATE NOCASE
 );
 
+CREATE INDEX productEnterRecord_date ON productEnterRecord(enterDate);
+CREATE INDEX productEnterRecord_supplier ON productEnterRecord(supplierID, enterDate, actualPayment);
+
 CREATE TABLE productEnterRecordDet (
     productEnterRecordID INTEGER NOT NULL
                          REFERENCES productEnterRecord(productEnterRecordID) DEFERRABLE INITIALLY DEFERRED,
@@ -189,7 +200,8 @@ CREATE TABLE productEnterRecordDet (
     exp          DATETIME,
     lot          TEXT COLLATE NOCASE
 );
-CREATE INDEX productEnterRecordDet_record ON productEnterRecordDet(productEnterRecordID);
+CREATE INDEX productEnterRecordDet_record
+    ON productEnterRecordDet(productEnterRecordID, productDesID, price, quantity);
 
 CREATE TABLE PaymentRecord (
     productEnterRecordID INTEGER NOT NULL,
@@ -200,6 +212,7 @@ CREATE TABLE PaymentRecord (
     systemDate    DATETIME NOT NULL
 );
 CREATE INDEX PaymentRecord_record ON PaymentRecord(productEnterRecordID);
+CREATE INDEX PaymentRecord_date ON PaymentRecord(payDate, paymentAmount);
 
 CREATE TABLE stockProduct (
     stockProductID INTEGER PRIMARY KEY,
@@ -213,6 +226,13 @@ CREATE TABLE stockProduct (
 );
 -- Goods-in looks for the lot of a product to add to.
 CREATE INDEX stockProduct_product ON stockProduct(productDesID);
+
+-- Quick-code lookups search these.
+CREATE INDEX customer_suo ON customer(suo);
+CREATE INDEX manufacturer_suo ON manufacturer(suo);
+CREATE INDEX supplier_suo ON supplier(suo);
+CREATE INDEX employee_suo ON employee(suo);
+CREATE INDEX productDes_suo ON productDes(suo);
 
 -- The lines of the document on screen.
 CREATE TABLE Temp_OrderDet (

@@ -5,6 +5,7 @@
 #include "dbtool.h"
 #include "dbvalues.h"
 #include "errenum.h"
+#include "statistics.h"
 
 namespace biz {
 
@@ -39,15 +40,35 @@ db::RecordsetPtr QueryCollection::GetDataMember(const QString &DataMember)
     raise(AppErr::UnkownErr, m_unknownMemberText);
 }
 
-db::RecordsetPtr QueryCollection::runSavedQuery(const QString &name, const QList<db::Parameter> &params)
+db::RecordsetPtr openSavedQuery(const QString &name, const QList<db::Parameter> &params)
 {
     db::Command cmd;
     cmd.ActiveConnection = &SharedConnection();
     cmd.type = db::CommandType::StoredProc;
     cmd.CommandText = name;
     cmd.Parameters = params;
-    m_recordset = cmd.Execute();
+    return cmd.Execute();
+}
+
+db::RecordsetPtr QueryCollection::runSavedQuery(const QString &name, const QList<db::Parameter> &params)
+{
+    m_recordset = openSavedQuery(name, params);
     return m_recordset;
+}
+
+void QueryCollection::keepStatistics(const QString &query, const QDate &start, const QDate &end)
+{
+    runSavedQuery(query, rangeParameters(start, end));
+}
+
+void QueryCollection::keepYearStatistics(const QString &query, const QString &year)
+{
+    try {
+        if (const auto range = yearRange(year))
+            runSavedQuery(query, rangeParameters(range->start, range->end));
+    } catch (const std::exception &) {
+        // The year analyses report nothing: the window shows what the result set holds.
+    }
 }
 
 db::Parameter QueryCollection::suoParameter(const QString &suo, int size)

@@ -4,10 +4,14 @@
 #include "datasource.h"
 #include "itemlist.h"
 
+#include <QDate>
 #include <QStringList>
 #include <type_traits>
 
 namespace biz {
+
+// Runs a saved query on the shared connection; the caller keeps the result set.
+db::RecordsetPtr openSavedQuery(const QString &name, const QList<db::Parameter> &params = {});
 
 // A collection's result set of its last query, handed to grids and reports by data-member name.
 class QueryCollection : public db::DataSource {
@@ -24,6 +28,12 @@ protected:
     db::RecordsetPtr runSavedQuery(const QString &name, const QList<db::Parameter> &params = {});
     // One text parameter "X": the typed quick code, blanks trimmed.
     static db::Parameter suoParameter(const QString &suo, int size);
+    // A statistics query over a date range: its result becomes the result set, rows or none;
+    // failures reach the caller.
+    void keepStatistics(const QString &query, const QDate &start, const QDate &end);
+    // A statistics query over the year typed as text: the same, except that any failure (a
+    // text that makes no date among them) ends it quietly, the result set as it was.
+    void keepYearStatistics(const QString &query, const QString &year);
 
     db::RecordsetPtr m_recordset;
 

@@ -1,6 +1,7 @@
 #include "company.h"
 
 #include "errenum.h"
+#include "recordset.h"
 
 namespace biz {
 
@@ -19,6 +20,14 @@ void Company::setFax(const QString &v) { m_fax = checkedText(v, kFax); }
 void Company::setAddress(const QString &v) { m_address = checkedText(v, kAddress); }
 void Company::setEmail(const QString &v) { m_email = checkedText(v, kEmail); }
 
+Company::Company()
+    : QueryCollection({QStringLiteral("IncomAndPaymentByDay"), QStringLiteral("IncomeAndPaymentTotal"),
+                       QStringLiteral("IncomeAndPaymentByMonth"), QStringLiteral("IncomeAndPaymentByQuarter"),
+                       QStringLiteral("IncomeAndPaymentByYear")},
+                      OnRequest::AsIs)
+{
+}
+
 void Company::GetData()
 {
     // Rows that later saves append stay behind the first one.
@@ -34,6 +43,53 @@ const Table &Company::table() const
                            col::text(QStringLiteral("email"), &Company::m_email)},
                           QString(), 0, SaveText::Company});
     return t;
+}
+
+void Company::IncomeAndPaymentByDay(const QDate &pStartDate, const QDate &pEndDate)
+{
+    const auto rs = openSavedQuery(QStringLiteral("Calcu_IncomeAndPaymentTotalByDay"), rangeParameters(pStartDate, pEndDate));
+    keepIncomeAndPayment(rs, rs->fieldIndex(QStringLiteral("Data3")));
+}
+
+void Company::IncomeAndPaymentTotal(const QDate &pStartDate, const QDate &pEndDate)
+{
+    keepIncomeAndPayment(openSavedQuery(QStringLiteral("Calcu_IncomeAndPaymentTotal"), rangeParameters(pStartDate, pEndDate)), 0);
+}
+
+void Company::IncomeAndPaymentTotalByMnoth(const QString &pStrDate)
+{
+    if (const auto year = yearRange(pStrDate))
+        runYear(QStringLiteral("Calcu_IncomeAndPaymentByMonth"), *year);
+}
+
+void Company::IncomeAndPaymentTotalByQuarter(const QString &pStrDate)
+{
+    if (const auto year = yearRange(pStrDate))
+        runYear(QStringLiteral("Calcu_IncomeAndPaymentByQuarter"), *year);
+}
+
+void Company::IncomeAndPaymentTotalByYear(const QString &pStrDate)
+{
+    const DateRange zero{db::zeroDateStorage(), db::zeroDateStorage()};
+    runYear(QStringLiteral("Calcu_IncomeAndPaymentByYear"), yearRange(pStrDate).value_or(zero));
+}
+
+void Company::runYear(const QString &query, const DateRange &year)
+{
+    db::RecordsetPtr rs;
+    try {
+        rs = openSavedQuery(query, rangeParameters(year.start, year.end));
+    } catch (const std::exception &) {
+        // Passed over: with no result the member reports that it found nothing.
+    }
+    keepIncomeAndPayment(rs, 0);
+}
+
+void Company::keepIncomeAndPayment(const db::RecordsetPtr &rs, int testedColumn)
+{
+    if (!rs || rs->isEOF() || db::Recordset::isNullValue(rs->value(testedColumn)))
+        raise(CompanyErr::ekNoIncomeAndPayment);
+    m_recordset = rs;
 }
 
 } // namespace biz

@@ -1,6 +1,7 @@
 #include "customer.h"
 
 #include "errenum.h"
+#include "statistics.h"
 
 namespace biz {
 
@@ -21,6 +22,24 @@ Customers::Customers()
     : SuoCollection({QStringLiteral("All"), QStringLiteral("Qry_CusBySuo")}, OnRequest::Requery,
                     {QStringLiteral("Qry_CusAll"), QStringLiteral("Qry_CusBySuo"), QStringLiteral("customerID"), 6})
 {
+}
+
+db::Currency Customer::OrdersSumTotal(const Customer &pCustomer, const QDate &pStartDate, const QDate &pEndDate) const
+{
+    return partnerTotal(QStringLiteral("Calcu_CustomerOrderSumTotal"), QStringLiteral("CustomerOrderSumTotal"),
+                        QStringLiteral("PCustomerID"), pCustomer.ID(), pStartDate, pEndDate, CustomerErr::ekOrderNotFound);
+}
+
+db::Currency Customer::ActualPayTotal(const Customer &pCustomer, const QDate &pStartDate, const QDate &pEndDate) const
+{
+    return partnerTotal(QStringLiteral("Calcu_CustomerActualPayTotal"), QStringLiteral("CustomerActualPayTotal"),
+                        QStringLiteral("PCustomerID"), pCustomer.ID(), pStartDate, pEndDate, CustomerErr::ekOrderNotFound);
+}
+
+db::Currency Customer::Arrearage(const Customer &pCustomer, const QDate &pStartDate, const QDate &pEndDate) const
+{
+    const db::Currency total = OrdersSumTotal(pCustomer, pStartDate, pEndDate);
+    return total - ActualPayTotal(pCustomer, pStartDate, pEndDate);
 }
 
 } // namespace biz

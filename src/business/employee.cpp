@@ -61,4 +61,19 @@ Employees::Employees()
 {
 }
 
+void Employees::GetEmployeesOrderCountAndSaleSumTotal(const QDate &pStartDate, const QDate &pEndDate)
+{
+    keepStatistics(QStringLiteral("Qry_EmployeeOrderSumTotalAndCount"), pStartDate, pEndDate);
+}
+
+void Employees::GetEmployeesSaleByMonth(const QString &pStrDate)
+{
+    keepYearStatistics(QStringLiteral("Calcu_EmployeeSaleByMonth"), pStrDate);
+}
+
+void Employees::GetEmployeesSaleByQuarter(const QString &pStrDate)
+{
+    keepYearStatistics(QStringLiteral("Calcu_EmployeeSaleByQuarter"), pStrDate);
+}
+
 } // namespace biz

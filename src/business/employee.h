@@ -50,6 +50,13 @@ private:
 class Employees : public SuoCollection<employee> {
 public:
     Employees();
+
+    // Per salesman: name, number of orders, sales total, average per order.
+    void GetEmployeesOrderCountAndSaleSumTotal(const QDate &pStartDate, const QDate &pEndDate);
+    // Per salesman: name, then the sales of each month (quarter) of the year typed as text;
+    // never raise.
+    void GetEmployeesSaleByMonth(const QString &pStrDate);
+    void GetEmployeesSaleByQuarter(const QString &pStrDate);
 };
 
 } // namespace biz

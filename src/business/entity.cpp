@@ -110,7 +110,8 @@ Table::Table(Def def)
         excluded << db::quoteIdent(c.name) + QStringLiteral("=excluded.") + db::quoteIdent(c.name);
     m_upsert = QStringLiteral("%1 ON CONFLICT(%2) DO UPDATE SET %3")
                    .arg(m_insert, insertCols.mid(0, m_def.keys.size()).join(QLatin1Char(',')), excluded.join(QLatin1Char(',')));
-    m_select = QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1").arg(list, table, m_where);
+    // Lines may repeat a key: the first one written, whichever index serves the key.
+    m_select = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT 1").arg(list, table, m_where);
     m_update = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QLatin1Char(',')), m_where);
     m_delete = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, m_where);
 }

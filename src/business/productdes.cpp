@@ -59,4 +59,39 @@ ProductDess::ProductDess()
 {
 }
 
+void ProductDess::GetProductsSaledCountAndSaledSumTotal(const QDate &pStartDate, const QDate &pEndDate)
+{
+    keepStatistics(QStringLiteral("Calcu_SaledProductSumTotalAndAmountTotal"), pStartDate, pEndDate);
+}
+
+void ProductDess::GetProductsEnteredAmountAndSaledSumTotal(const QDate &pStartDate, const QDate &pEndDate)
+{
+    keepStatistics(QStringLiteral("Calcu_EnterProductSumTotalAndAmountTotal"), pStartDate, pEndDate);
+}
+
+void ProductDess::GetProductsSaledByMonth(const QString &pStrDate)
+{
+    keepYearStatistics(QStringLiteral("Calcu_SaledProductSumTotalByMonth"), pStrDate);
+}
+
+void ProductDess::GetProductsSaledAmountByMonth(const QString &pStrDate)
+{
+    keepYearStatistics(QStringLiteral("Calcu_SaledProductAmountTotalByMonth"), pStrDate);
+}
+
+void ProductDess::GetProductsSaledByQuarter(const QString &pStrDate)
+{
+    keepYearStatistics(QStringLiteral("Calcu_SaledProductSumTotalByQuarter"), pStrDate);
+}
+
+void ProductDess::GetProductsEnteredSumTotalByMonth(const QString &pStrDate)
+{
+    keepYearStatistics(QStringLiteral("Calcu_EnterProductsSumTotalByMonth"), pStrDate);
+}
+
+void ProductDess::GetProductsEnteredAmountByMonth(const QString &pStrDate)
+{
+    keepYearStatistics(QStringLiteral("Calcu_EnterProductsAmountTotalByMonth"), pStrDate);
+}
+
 } // namespace biz

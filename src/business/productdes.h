@@ -49,6 +49,17 @@ private:
 class ProductDess : public SuoCollection<productDes> {
 public:
     ProductDess();
+
+    // Per product over a date range: name, quantity, unit, amount.
+    void GetProductsSaledCountAndSaledSumTotal(const QDate &pStartDate, const QDate &pEndDate);
+    void GetProductsEnteredAmountAndSaledSumTotal(const QDate &pStartDate, const QDate &pEndDate);
+    // Per product over the year typed as text: name, then one column per month (quarter), in
+    // amounts or in quantities; never raise.
+    void GetProductsSaledByMonth(const QString &pStrDate);
+    void GetProductsSaledAmountByMonth(const QString &pStrDate);
+    void GetProductsSaledByQuarter(const QString &pStrDate);
+    void GetProductsEnteredSumTotalByMonth(const QString &pStrDate);
+    void GetProductsEnteredAmountByMonth(const QString &pStrDate);
 };
 
 } // namespace biz

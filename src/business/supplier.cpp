@@ -1,6 +1,7 @@
 #include "supplier.h"
 
 #include "errenum.h"
+#include "statistics.h"
 
 namespace biz {
 
@@ -27,6 +28,27 @@ Suppliers::Suppliers()
     : SuoCollection({QStringLiteral("All"), QStringLiteral("Qry_SupBySuo")}, OnRequest::AsIs,
                     {QStringLiteral("Qry_SupAll"), QStringLiteral("Qry_SupBySuo"), QStringLiteral("supplierID"), 6})
 {
+}
+
+db::Currency Supplier::ProductEnterRecordsSumTotal(const Supplier &pSupplier, const QDate &pStartDate,
+                                                   const QDate &pEndDate) const
+{
+    return partnerTotal(QStringLiteral("Calcu_SupplierProEntRecSumTotal"), QStringLiteral("SupplierProEntRecSumTotal"),
+                        QStringLiteral("PSupplierID"), pSupplier.ID(), pStartDate, pEndDate,
+                        SupplierErr::ekProductEnterRecordNoFound);
+}
+
+db::Currency Supplier::ActualPayToSupplierTotal(const Supplier &pSupplier, const QDate &pStartDate, const QDate &pEndDate) const
+{
+    return partnerTotal(QStringLiteral("Calcu_ActualPaySupplierTotal"), QStringLiteral("ActualPaySupplierTotal"),
+                        QStringLiteral("PSupplierID"), pSupplier.ID(), pStartDate, pEndDate,
+                        SupplierErr::ekProductEnterRecordNoFound);
+}
+
+db::Currency Supplier::Arrearage(const Supplier &pSupplier, const QDate &pStartDate, const QDate &pEndDate) const
+{
+    const db::Currency total = ProductEnterRecordsSumTotal(pSupplier, pStartDate, pEndDate);
+    return total - ActualPayToSupplierTotal(pSupplier, pStartDate, pEndDate);
 }
 
 } // namespace biz
