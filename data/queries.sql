@@ -14,7 +14,9 @@
 -- * They sum per period and partner with one sum each, then spread the sums into one
 --   column per period: a column per period over every line would cost twelve sums a line.
 -- * A quick code matches every code that starts with it, without regard to case; % and _
---   are ordinary characters, and the empty code matches every row.
+--   are ordinary characters, and the empty code matches every row. The match is a range of
+--   the code's index: from the typed text up to the same text followed by the highest
+--   character (U+10FFFF, which no text holds).
 -- * Lists come in ID order.
 
 ------------------------------------------------------------------------------------------
@@ -81,15 +83,15 @@ SELECT fundStateID, stateDes FROM fundState WHERE fundStateID IN (1, 2, 3) ORDER
 
 INSERT INTO saved_query (name, params, sql) VALUES
 ('Qry_CusBySuo', 'X',
-'SELECT * FROM Qry_CusAll WHERE substr(suo, 1, length(?1)) = ?1 COLLATE NOCASE ORDER BY customerID'),
+'SELECT * FROM Qry_CusAll WHERE suo >= ?1 AND suo < ?1 || char(1114111) ORDER BY customerID'),
 ('Qry_EmpBySuo', 'X',
-'SELECT * FROM Qry_EmpAll WHERE substr(suo, 1, length(?1)) = ?1 COLLATE NOCASE ORDER BY employeeID'),
+'SELECT * FROM Qry_EmpAll WHERE suo >= ?1 AND suo < ?1 || char(1114111) ORDER BY employeeID'),
 ('Qry_ManuBySuo', 'X',
-'SELECT * FROM Qry_ManuAll WHERE substr(suo, 1, length(?1)) = ?1 COLLATE NOCASE ORDER BY manufacturerID'),
+'SELECT * FROM Qry_ManuAll WHERE suo >= ?1 AND suo < ?1 || char(1114111) ORDER BY manufacturerID'),
 ('Qry_SupBySuo', 'X',
-'SELECT * FROM Qry_SupAll WHERE substr(suo, 1, length(?1)) = ?1 COLLATE NOCASE ORDER BY supplierID'),
+'SELECT * FROM Qry_SupAll WHERE suo >= ?1 AND suo < ?1 || char(1114111) ORDER BY supplierID'),
 ('Qry_ProDesBySuo', 'X',
-'SELECT * FROM Qry_ProDesAll WHERE substr(suo, 1, length(?1)) = ?1 COLLATE NOCASE ORDER BY productDesID');
+'SELECT * FROM Qry_ProDesAll WHERE suo >= ?1 AND suo < ?1 || char(1114111) ORDER BY productDesID');
 
 ------------------------------------------------------------------------------------------
 -- Stock lots.
@@ -112,7 +114,7 @@ INSERT INTO saved_query (name, params, sql) VALUES
 ('Qry_StoProBySuo', 'X',
 'SELECT a.*, a."库存编号" AS stockProductID
  FROM Qry_StoProAll a
- WHERE substr(a."产品快捷码", 1, length(?1)) = ?1 COLLATE NOCASE
+ WHERE a."产品快捷码" >= ?1 AND a."产品快捷码" < ?1 || char(1114111)
  ORDER BY a."库存编号"');
 
 -- Value, quantity and number of all lots; 0, 0 and 0 on an empty stock.

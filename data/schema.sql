@@ -227,6 +227,13 @@ CREATE TABLE stockProduct (
 -- Goods-in looks for the lot of a product to add to.
 CREATE INDEX stockProduct_product ON stockProduct(productDesID);
 
+-- Quick-code lookups search these.
+CREATE INDEX customer_suo ON customer(suo);
+CREATE INDEX manufacturer_suo ON manufacturer(suo);
+CREATE INDEX supplier_suo ON supplier(suo);
+CREATE INDEX employee_suo ON employee(suo);
+CREATE INDEX productDes_suo ON productDes(suo);
+
 -- The lines of the document on screen.
 CREATE TABLE Temp_OrderDet (
     ID               INTEGER,

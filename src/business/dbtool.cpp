@@ -1,6 +1,7 @@
 #include "dbtool.h"
 
 #include "connection.h"
+#include "dereport.h"
 #include "errenum.h"
 #include "maintenance.h"
 #include "programfolder.h"
@@ -110,7 +111,9 @@ void DBTool::Synchronize(const QString &baseFolder, const QString &masterFile, c
 
 void DBTool::FixDatabase(const QString &oldDatabaseName, const QString &fixedDatabaseName)
 {
+    // Both connections of the program close first: the file must be ours alone.
     CloseSharedConnection();
+    deReport().closeConnection();
     try {
         const db::WorkgroupAccounts accounts = db::WorkgroupAccounts::load();
         checkAccount(db::ProgramFolder::file(kWorkgroupFile), accounts.user, accounts.password);

@@ -20,7 +20,8 @@ public:
     void CloseDBConnection();
     // Backup: copies base + master over the replica base + replica. Raises 108 or 104.
     void Synchronize(const QString &baseFolder, const QString &masterFile, const QString &replicaFile);
-    // Compact and repair through the target file. Leaves the shared connection closed.
+    // Compact and repair through the target file. Closes both connections of the program
+    // first and leaves them closed.
     // Raises 108, 106 or 105.
     void FixDatabase(const QString &oldDatabaseName, const QString &fixedDatabaseName);
     // Marks the database replicable once; the engine's errors pass unchanged.

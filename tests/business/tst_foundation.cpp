@@ -15,6 +15,7 @@
 #include "workgroup.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QtTest>
 
@@ -140,6 +141,27 @@ private slots:
         }
     }
 
+    // The account is checked once per run (the key derivation is slow by design), but a
+    // changed workgroup file is checked anew.
+    void workgroupAccountCheckedOnce()
+    {
+        TestFolder folder;
+        const QString mdw = folder.file(QStringLiteral("data/Secured.mdw"));
+        const db::WorkgroupAccounts accounts = db::WorkgroupAccounts::load();
+        QVERIFY(db::Workgroup::verify(mdw, accounts.user, accounts.password));
+        QVERIFY(db::Workgroup::verify(mdw, accounts.user, accounts.password));
+        QVERIFY(!db::Workgroup::verify(mdw, accounts.user, QStringLiteral("wrong")));
+        db::Workgroup::setAccount(mdw, accounts.user, QStringLiteral("changed"));
+        QVERIFY(!db::Workgroup::verify(mdw, accounts.user, accounts.password));
+        QVERIFY(db::Workgroup::verify(mdw, accounts.user, QStringLiteral("changed")));
+        // A file that cannot be read is an error, not a wrong password.
+        QFile f(mdw);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        QVERIFY_RAISES(db::Workgroup::verify(mdw, accounts.user, QStringLiteral("changed")), db::RuntimeErr::GenericFailure);
+    }
+
     void backup()
     {
         TestFolder folder;
@@ -147,6 +169,8 @@ private slots:
         QDir().mkpath(folder.file(QStringLiteral("data_backup")));
         QFile::copy(folder.file(QStringLiteral("data/data.mdb")), folder.file(QStringLiteral("data_backup/data.mdb")));
         SharedConnection().Execute(QStringLiteral("INSERT INTO customer(customerID, suo, name) VALUES(7, 'B', 'backed up')"));
+        // The row is committed to the write-ahead log, not yet to the file: the copy still has it.
+        QVERIFY(QFileInfo(folder.file(QStringLiteral("data/data.mdb-wal"))).size() > 0);
         SharedDBTool()->Synchronize(folder.path(), QStringLiteral("/data/data.mdb"), QStringLiteral("/data_backup/data.mdb"));
         QVERIFY(SharedConnectionSlot()->isOpen());
         db::Connection replica;
@@ -190,19 +214,48 @@ private slots:
         EnsureConnection();
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM customer")), 1);
 
-        // Held open by another program.
+        // Held open by another program, at work or idle.
         SharedDBTool()->CloseDBConnection();
-        db::Connection other;
-        other.Open(dbFile);
-        other.BeginTrans();
         DBTool tool;
-        QVERIFY_RAISES_TEXT(tool.FixDatabase(dbFile, temp), AppErr::DBisOpen,
-                            "数据修复和压缩失败！请关闭已打开的数据库,再进行数据修复。");
-        other.RollbackTrans();
+        for (bool working : {true, false}) {
+            db::Connection other;
+            other.Open(dbFile);
+            if (working)
+                other.BeginTrans();
+            QVERIFY_RAISES_TEXT(tool.FixDatabase(dbFile, temp), AppErr::DBisOpen,
+                                "数据修复和压缩失败！请关闭已打开的数据库,再进行数据修复。");
+        }
 
         tool.setConnectionString(QStringLiteral("C:/start/data.mdb"));
         QVERIFY_RAISES_TEXT(tool.FixDatabase(folder.file(QStringLiteral("data/none.mdb")), temp), AppErr::ConnotFindFile,
                             "数据修复和压缩失败！原因:数据文件(C:/start/data.mdb)丢失。");
+    }
+
+    // Committed rows reach the file itself once the program's connections are closed: the
+    // compaction checkpoints first and leaves no log behind, and a plain copy of the file made
+    // after the program has ended is the whole database.
+    void fileIsCompleteWithoutItsLog()
+    {
+        TestFolder folder;
+        folder.connect();
+        const QString dbFile = folder.file(QStringLiteral("data/data.mdb"));
+        const QString wal = dbFile + QStringLiteral("-wal"), shm = dbFile + QStringLiteral("-shm");
+        SharedConnection().Execute(QStringLiteral("INSERT INTO customer(customerID, suo, name) VALUES(1, 'A', 'compacted')"));
+        deReport().deCon().scalar(QStringLiteral("SELECT count(*) FROM customer"));
+        SharedDBTool()->FixDatabase(dbFile, folder.file(QStringLiteral("data/temp.mdb")));
+        QVERIFY(!deReport().isOpen());
+        QVERIFY(!QFile::exists(wal) && !QFile::exists(shm));
+
+        EnsureConnection();
+        SharedConnection().Execute(QStringLiteral("INSERT INTO customer(customerID, suo, name) VALUES(2, 'B', 'at exit')"));
+        QVERIFY(QFile::exists(wal));
+        resetSharedConnection(); // the program ends
+        QVERIFY(!QFile::exists(wal) && !QFile::exists(shm));
+        const QString copy = folder.file(QStringLiteral("copy.mdb"));
+        QVERIFY(QFile::copy(dbFile, copy));
+        db::Connection c;
+        c.Open(copy);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT group_concat(name) FROM customer")).toString(), QStringLiteral("compacted,at exit"));
     }
 
     void makeReplicableOnce()

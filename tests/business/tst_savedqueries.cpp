@@ -354,6 +354,36 @@ private slots:
         QCOMPARE(columnValues(*rs, rs->fieldName(0)), ids);
     }
 
+    // The lookups search the quick-code index instead of reading the whole table.
+    void quickCodesUseTheIndex_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("customers") << "Qry_CusBySuo" << "customer_suo";
+        QTest::newRow("employees") << "Qry_EmpBySuo" << "employee_suo";
+        QTest::newRow("makers") << "Qry_ManuBySuo" << "manufacturer_suo";
+        QTest::newRow("suppliers") << "Qry_SupBySuo" << "supplier_suo";
+        QTest::newRow("products") << "Qry_ProDesBySuo" << "productDes_suo";
+        QTest::newRow("stock lots") << "Qry_StoProBySuo" << "productDes_suo";
+    }
+
+    void quickCodesUseTheIndex()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, index);
+        const QString sql = db::Command::resolveSavedQuery(conn(), query).sql;
+        auto plan = db::query(conn(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql, {QStringLiteral("AB")});
+        QStringList steps;
+        for (; !plan->isEOF(); plan->MoveNext())
+            steps << plan->text(QStringLiteral("detail"));
+        const QString all = steps.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("USING INDEX %1 (suo>? AND suo<?)").arg(index))
+                     || all.contains(QStringLiteral("USING COVERING INDEX %1 (suo>? AND suo<?)").arg(index)),
+                 qPrintable(all));
+        QVERIFY2(!all.contains(QRegularExpression(QStringLiteral("SCAN (customer|employee|manufacturer|supplier|productDes)\\b"))),
+                 qPrintable(all));
+    }
+
     // The sums and totals return their one row with a Null column when nothing falls in the
     // range, so the callers can tell "nothing" from 0.
     void nullSumOnEmptyRange_data()

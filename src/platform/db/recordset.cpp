@@ -37,26 +37,6 @@ namespace {
     throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
 }
 
-// Cell types of the packed store.
-enum Cell : quint8 { Null, Int, Real, Text, BigText, Blob, BigBlob, Money, Bool, Date, NoDate };
-
-constexpr int kLenBits = 24;
-constexpr quint64 kMaxPacked = (quint64(1) << kLenBits) - 1;
-
-quint64 realBits(double v)
-{
-    quint64 w;
-    std::memcpy(&w, &v, sizeof w);
-    return w;
-}
-
-double bitsReal(quint64 w)
-{
-    double v;
-    std::memcpy(&v, &w, sizeof v);
-    return v;
-}
-
 // Orders values as the grids expect: Null first, numbers by value, texts without case.
 int compareValues(const QVariant &a, const QVariant &b)
 {
@@ -93,14 +73,6 @@ int compareValues(const QVariant &a, const QVariant &b)
 }
 
 } // namespace
-
-void Recordset::Store::clear()
-{
-    types.clear();
-    words.clear();
-    arena.clear();
-    large.clear();
-}
 
 Recordset::~Recordset() = default;
 
@@ -164,88 +136,57 @@ void Recordset::load()
         fields.push_back(f);
     }
 
-    Store store;
-    store.columns = cols;
+    RowStore store;
     std::vector<qint64> rowids;
-    auto putBytes = [&store](const char *data, int size, Cell packed, Cell big) -> std::pair<Cell, quint64> {
-        if (quint64(size) > kMaxPacked || store.arena.size() > (quint64(1) << (64 - kLenBits)) - 1) {
-            store.large.emplace_back(data, size);
-            return {big, quint64(store.large.size() - 1)};
-        }
-        const quint64 offset = store.arena.size();
-        store.arena.insert(store.arena.end(), data, data + size);
-        return {packed, (offset << kLenBits) | quint64(size)};
-    };
     while (stmt.step()) {
         if (m_rowidIdentity)
             rowids.push_back(sqlite3_column_int64(h, 0));
+        store.beginRow();
         for (int c = 0; c < cols; ++c) {
             const int sc = c + first;
             const Kind kind = fields[c].kind;
-            Cell type = Null;
-            quint64 word = 0;
             switch (sqlite3_column_type(h, sc)) {
             case SQLITE_NULL:
+                store.putNull();
                 break;
             case SQLITE_INTEGER: {
                 const qint64 v = sqlite3_column_int64(h, sc);
-                if (kind == Kind::Money) {
-                    type = Money;
-                    word = quint64(Currency::fromInt(v).raw());
-                } else if (kind == Kind::Boolean) {
-                    type = Bool;
-                    word = v != 0;
-                } else {
-                    type = Int;
-                    word = quint64(v);
-                }
+                if (kind == Kind::Money)
+                    store.putMoney(Currency::fromInt(v).raw());
+                else if (kind == Kind::Boolean)
+                    store.putBool(v != 0);
+                else
+                    store.putInt(v);
                 break;
             }
-            case SQLITE_FLOAT: {
-                const double v = sqlite3_column_double(h, sc);
-                if (kind == Kind::Money) {
-                    type = Money;
-                    word = quint64(Currency::fromDouble(v).raw());
-                } else {
-                    type = Real;
-                    word = realBits(v);
-                }
+            case SQLITE_FLOAT:
+                if (kind == Kind::Money)
+                    store.putMoney(Currency::fromDouble(sqlite3_column_double(h, sc)).raw());
+                else
+                    store.putReal(sqlite3_column_double(h, sc));
                 break;
-            }
-            case SQLITE_BLOB: {
-                const char *data = static_cast<const char *>(sqlite3_column_blob(h, sc));
-                const auto [t, w] = putBytes(data, sqlite3_column_bytes(h, sc), Blob, BigBlob);
-                type = t;
-                word = w;
+            case SQLITE_BLOB:
+                store.putBlob(static_cast<const char *>(sqlite3_column_blob(h, sc)), sqlite3_column_bytes(h, sc));
                 break;
-            }
             default: {
                 const char *text = reinterpret_cast<const char *>(sqlite3_column_text(h, sc));
                 const int size = sqlite3_column_bytes(h, sc);
-                if (kind == Kind::DateTime) {
-                    QDate day;
-                    int ms = 0;
-                    if (parseDbText(text, size, &day, &ms)) {
-                        type = Date;
-                        word = (quint64(day.toJulianDay()) << 27) | quint64(ms);
-                    } else {
-                        type = NoDate;
-                    }
-                } else {
-                    const auto [t, w] = putBytes(text, size, Text, BigText);
-                    type = t;
-                    word = w;
-                }
+                QDate day;
+                int ms = 0;
+                if (kind != Kind::DateTime)
+                    store.putText(text, size);
+                else if (parseDbText(text, size, &day, &ms))
+                    store.putDate(day.toJulianDay(), ms);
+                else
+                    store.putNoDate();
                 break;
             }
             }
-            store.types.push_back(type);
-            store.words.push_back(word);
         }
+        store.endRow();
         if (m_maxRecords > 0 && store.rows() >= m_maxRecords)
             break;
     }
-    store.arena.shrink_to_fit();
 
     m_fields = std::move(fields);
     m_index = std::move(index);
@@ -270,23 +211,7 @@ QVariant Recordset::cell(int storeRow, int column) const
         if (it != m_edits.constEnd())
             return it->values[column];
     }
-    const size_t at = size_t(storeRow) * size_t(m_store.columns) + size_t(column);
-    const quint64 w = m_store.words[at];
-    switch (Cell(m_store.types[at])) {
-    case Null: return QVariant();
-    case Int: return QVariant(qlonglong(w));
-    case Real: return QVariant(bitsReal(w));
-    case Text: return QVariant(QString::fromUtf8(m_store.arena.data() + (w >> kLenBits), qsizetype(w & kMaxPacked)));
-    case BigText: return QVariant(QString::fromUtf8(m_store.large[w]));
-    case Blob: return QVariant(QByteArray(m_store.arena.data() + (w >> kLenBits), qsizetype(w & kMaxPacked)));
-    case BigBlob: return QVariant(m_store.large[w]);
-    case Money: return QVariant::fromValue(Currency::fromRaw(qint64(w)));
-    case Bool: return QVariant(w != 0);
-    case Date:
-        return QVariant(QDateTime(QDate::fromJulianDay(qint64(w >> 27)), QTime::fromMSecsSinceStartOfDay(int(w & ((1u << 27) - 1)))));
-    case NoDate: return QVariant(QDateTime());
-    }
-    return QVariant();
+    return m_store.value(storeRow, column);
 }
 
 Recordset::Edit &Recordset::editOf(int storeRow)
@@ -605,8 +530,10 @@ void Recordset::AddNew()
     requireOpen();
     requireUpdatable();
     const int storeRow = m_store.rows();
-    m_store.types.insert(m_store.types.end(), size_t(m_store.columns), quint8(Null));
-    m_store.words.insert(m_store.words.end(), size_t(m_store.columns), 0);
+    m_store.beginRow();
+    for (int c = 0; c < m_fields.size(); ++c)
+        m_store.putNull();
+    m_store.endRow();
     if (m_rowidIdentity)
         m_rowids.push_back(0);
     Edit e;

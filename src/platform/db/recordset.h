@@ -1,6 +1,7 @@
 #pragma once
 
 #include "currency.h"
+#include "rowstore.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -107,16 +108,6 @@ private:
         QVector<bool> changed;
         RowState state = RowState::Unchanged;
     };
-    // The fetched rows, packed: one type byte and one 64-bit word per cell, text in one arena.
-    struct Store {
-        int columns = 0;
-        std::vector<quint8> types;
-        std::vector<quint64> words;
-        std::vector<char> arena;
-        std::vector<QByteArray> large; // texts too long for the packed form
-        int rows() const { return columns ? int(types.size() / size_t(columns)) : 0; }
-        void clear();
-    };
 
     Recordset() = default;
     void load();
@@ -144,7 +135,7 @@ private:
     bool m_open = false;
     QVector<Field> m_fields;
     QHash<QString, int> m_index;
-    Store m_store;
+    RowStore m_store;
     std::vector<qint32> m_order; // display order: store rows
     std::vector<qint64> m_rowids; // per store row, when rows are found by rowid
     QHash<int, Edit> m_edits;

@@ -32,7 +32,8 @@ void Connection::Open(const QString &path, OpenMode mode)
     if (mode != OpenMode::Create && !QFileInfo(path).isFile())
         throw AppError(RuntimeErr::GenericFailure, QStringLiteral("Could not find file '%1'.").arg(path));
     sqlite3 *handle = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+    // Every connection lives on the one thread that made it: no locking per call.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr) != SQLITE_OK) {
         const QString msg = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
         sqlite3_close(handle);
@@ -45,9 +46,9 @@ void Connection::Open(const QString &path, OpenMode mode)
     if (mode != OpenMode::Database)
         return;
     try {
-        // A commit is on disk when it returns; the rollback journal keeps the file one
-        // self-contained database between runs.
-        ExecuteScript(QStringLiteral("PRAGMA foreign_keys=ON; PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"));
+        // A commit is on disk when it returns. The write-ahead log is folded back into the file
+        // when the last connection closes, so between runs the file alone is the database.
+        ExecuteScript(QStringLiteral("PRAGMA foreign_keys=ON; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"));
         // Fails here when the file is no database at all.
         scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (...) {

@@ -92,13 +92,19 @@ void Maintenance::compactInPlace(const QString &source, const QString &target)
         Connection src;
         src.Open(source, OpenMode::File);
         sqlite3_busy_timeout(src.handle(), 0);
-        // An exclusive lock tells whether anybody else has the file open for work.
-        if (sqlite3_exec(src.handle(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        // Leaving the write-ahead log folds it into the file and needs the file to ourselves,
+        // so it also tells whether anybody else has it open; an exclusive lock tells the same
+        // of a file in the rollback journal.
+        auto alone = [&](const char *sql) {
+            if (sqlite3_exec(src.handle(), sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+                return;
             const int code = sqlite3_errcode(src.handle());
             if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
                 throw AppError(DatabaseBusy, QString::fromUtf8(sqlite3_errmsg(src.handle())));
             engineError(src.handle());
-        }
+        };
+        alone("PRAGMA journal_mode=DELETE");
+        alone("BEGIN EXCLUSIVE");
         src.Execute(QStringLiteral("COMMIT"));
         QString verdict;
         {

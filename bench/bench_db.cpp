@@ -1,0 +1,303 @@
+// The data layer against raw prepared SQLite on the same files: loading a large result set,
+// saving new customers one by one, and quick-code lookups.
+#include "command.h"
+#include "connection.h"
+#include "customer.h"
+#include "databasebuilder.h"
+#include "dbtool.h"
+#include "programfolder.h"
+#include "query.h"
+#include "statement.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <malloc.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kCustomers = 100000;
+
+// Raw SQLite on its own handle, every return code checked.
+struct Raw {
+    sqlite3 *db = nullptr;
+    explicit Raw(const QString &path)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            fail();
+    }
+    ~Raw() { sqlite3_close_v2(db); }
+    [[noreturn]] void fail() const
+    {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    void exec(const char *sql) const
+    {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail();
+    }
+    sqlite3_stmt *prepare(const QByteArray &sql) const
+    {
+        sqlite3_stmt *s = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK)
+            fail();
+        return s;
+    }
+    void run(sqlite3_stmt *s) const
+    {
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE || sqlite3_reset(s) != SQLITE_OK)
+            fail();
+    }
+};
+
+void bindText(sqlite3_stmt *s, int i, const QString &text)
+{
+    const QByteArray t = text.toUtf8();
+    sqlite3_bind_text(s, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+}
+
+QString code(QRandomGenerator &rng, int letters)
+{
+    QString s;
+    for (int i = 0; i < letters; ++i)
+        s += QChar(u'A' + rng.bounded(26));
+    return s;
+}
+
+// One customer's texts, about 83 bytes of UTF-8 in all.
+QStringList customerTexts(QRandomGenerator &rng, int i)
+{
+    return {code(rng, 6), QStringLiteral("华东医疗器械%1").arg(i, 6, 10, QLatin1Char('0')),
+            QStringLiteral("上海市长宁路%1号").arg(i % 1000), QStringLiteral("李明"), QStringLiteral("王芳"),
+            QStringLiteral("021-%1").arg(60000000 + i), QStringLiteral("3101%1").arg(i, 8, 10, QLatin1Char('0')), QString()};
+}
+
+const QByteArray kInsertCustomer =
+    "INSERT INTO customer(customerID, suo, name, address, juridicalPerson, linkman, tel, permitCode, remark) "
+    "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
+
+void fillCustomers(const QString &path, int count)
+{
+    Raw raw(path);
+    raw.exec("BEGIN");
+    sqlite3_stmt *ins = raw.prepare(kInsertCustomer);
+    QRandomGenerator rng(7);
+    for (int i = 1; i <= count; ++i) {
+        const QStringList t = customerTexts(rng, i);
+        sqlite3_bind_int(ins, 1, i);
+        for (int c = 0; c < t.size(); ++c)
+            bindText(ins, c + 2, t[c]);
+        raw.run(ins);
+    }
+    sqlite3_finalize(ins);
+    raw.exec("UPDATE MAX_ID SET maxID=(SELECT max(customerID) FROM customer) WHERE tableName='Customer'");
+    raw.exec("COMMIT");
+}
+
+double seconds(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+void line(const char *name, double project, double raw, const QString &extra = {})
+{
+    std::printf("%s: project=%.4f raw=%.4f ratio=%.2f%s\n", name, project, raw, project / raw,
+                extra.isEmpty() ? "" : qPrintable(QLatin1Char(' ') + extra));
+    std::fflush(stdout);
+}
+
+// Resident memory of the process, in bytes.
+size_t residentBytes()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? size_t(fields[1].toLongLong()) * 4096 : 0;
+}
+
+// Each side runs five times on warm caches; the best run of each counts.
+void resultSets(const QString &path)
+{
+    const QByteArray sql = "SELECT * FROM customer";
+    Raw raw(path);
+    db::Connection conn;
+    conn.Open(path);
+    raw.run(raw.prepare(sql));
+
+    const size_t before = residentBytes();
+    auto first = db::query(conn, QString::fromLatin1(sql));
+    const double perRow = double(residentBytes() - before) / first->RecordCount();
+    first.reset();
+
+    double best = 1e9, bestRaw = 1e9;
+    int rows = 0;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer t;
+        t.start();
+        sqlite3_stmt *s = raw.prepare(sql);
+        qint64 touched = 0;
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(s); ++c)
+                touched += sqlite3_column_type(s, c) == SQLITE_TEXT ? sqlite3_column_bytes(s, c) : sqlite3_column_int(s, c);
+        sqlite3_finalize(s);
+        bestRaw = std::min(bestRaw, seconds(t));
+        if (touched == 0)
+            std::exit(1);
+        t.restart();
+        auto rs = db::query(conn, QString::fromLatin1(sql));
+        best = std::min(best, seconds(t));
+        rows = rs->RecordCount();
+    }
+    line("recordset_load", best, bestRaw, QStringLiteral("rows=%1").arg(rows));
+
+    const double text = conn.scalar(QStringLiteral(
+        "SELECT avg(length(CAST(suo AS BLOB)) + length(CAST(name AS BLOB)) + length(CAST(address AS BLOB))"
+        " + length(CAST(juridicalPerson AS BLOB)) + length(CAST(linkman AS BLOB)) + length(CAST(tel AS BLOB))"
+        " + length(CAST(permitCode AS BLOB)) + coalesce(length(CAST(remark AS BLOB)), 0)) FROM customer")).toDouble();
+    std::printf("recordset_memory: bytes_per_row=%.0f text_bytes_per_row=%.0f\n", perRow, text);
+}
+
+// Customer.Save of new customers, one save each, against the same writes by raw prepared
+// statements in one transaction per customer.
+void saves(const QString &rawPath, int count, bool cpuOnly, const char *name)
+{
+    Raw raw(rawPath);
+    raw.exec("PRAGMA journal_mode=WAL");
+    raw.exec(cpuOnly ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL");
+    biz::SharedDBTool() = std::make_unique<biz::DBTool>();
+    biz::SharedDBTool()->OpenConnection();
+    if (cpuOnly)
+        biz::SharedConnection().Execute(QStringLiteral("PRAGMA synchronous=OFF"));
+
+    QRandomGenerator rng(11);
+    QVector<QStringList> texts;
+    for (int i = 0; i < count; ++i)
+        texts << customerTexts(rng, i);
+
+    QElapsedTimer t;
+    t.start();
+    for (const QStringList &c : std::as_const(texts)) {
+        biz::Customer cus;
+        cus.setSuo(c[0]);
+        cus.setName(c[1]);
+        cus.setAddress(c[2]);
+        cus.setJuridicalPerson(c[3]);
+        cus.setLinkman(c[4]);
+        cus.setTel(c[5]);
+        cus.setPermitCode(c[6]);
+        cus.setRemark(c[7]);
+        cus.Save();
+    }
+    const double project = seconds(t);
+
+    sqlite3_stmt *begin = raw.prepare("BEGIN IMMEDIATE");
+    sqlite3_stmt *commit = raw.prepare("COMMIT");
+    sqlite3_stmt *get = raw.prepare("SELECT maxID FROM MAX_ID WHERE tableName=?");
+    sqlite3_stmt *inc = raw.prepare("UPDATE MAX_ID SET maxID=maxID+1 WHERE tableName=? RETURNING maxID");
+    sqlite3_stmt *ins = raw.prepare(kInsertCustomer);
+    t.restart();
+    for (const QStringList &c : std::as_const(texts)) {
+        raw.run(begin);
+        bindText(get, 1, QStringLiteral("Customer"));
+        if (sqlite3_step(get) != SQLITE_ROW)
+            raw.fail();
+        const int id = sqlite3_column_int(get, 0) + 1;
+        raw.run(get);
+        bindText(inc, 1, QStringLiteral("Customer"));
+        raw.run(inc);
+        sqlite3_bind_int(ins, 1, id);
+        for (int k = 0; k < c.size(); ++k)
+            bindText(ins, k + 2, c[k]);
+        raw.run(ins);
+        raw.run(commit);
+    }
+    const double rawTime = seconds(t);
+    for (sqlite3_stmt *s : {begin, commit, get, inc, ins})
+        sqlite3_finalize(s);
+    biz::SharedDBTool()->CloseDBConnection();
+    line(name, project, rawTime, QStringLiteral("saves=%1").arg(count));
+}
+
+void quickCodes(const QString &path)
+{
+    biz::SharedDBTool() = std::make_unique<biz::DBTool>();
+    biz::SharedDBTool()->OpenConnection();
+    QRandomGenerator rng(3);
+    QStringList codes;
+    for (int i = 0; i < 2000; ++i)
+        codes << code(rng, 3);
+
+    QElapsedTimer t;
+    t.start();
+    qint64 found = 0;
+    for (const QString &c : std::as_const(codes)) {
+        biz::Customers list;
+        list.GetBySuo(c);
+        found += list.Count();
+    }
+    const double project = seconds(t) / codes.size();
+
+    Raw raw(path);
+    sqlite3_stmt *s = raw.prepare(db::Command::resolveSavedQuery(biz::SharedConnection(), QStringLiteral("Qry_CusBySuo")).sql.toUtf8());
+    t.restart();
+    qint64 rawFound = 0;
+    for (const QString &c : std::as_const(codes)) {
+        bindText(s, 1, c);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int k = 0; k < sqlite3_column_count(s); ++k)
+                sqlite3_column_text(s, k);
+            ++rawFound;
+        }
+        sqlite3_reset(s);
+    }
+    const double rawTime = seconds(t) / codes.size();
+    sqlite3_finalize(s);
+    biz::SharedDBTool()->CloseDBConnection();
+    if (found != rawFound)
+        std::exit(1);
+    line("quick_code", project * 1000, rawTime * 1000,
+         QStringLiteral("ms_per_lookup=%1 customers=%2 rows_per_lookup=%3")
+             .arg(project * 1000, 0, 'f', 3).arg(kCustomers).arg(double(found) / codes.size(), 0, 'f', 1));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    db::DatabaseBuilder::build(dir.path());
+    db::ProgramFolder::setForTesting(dir.path());
+    const QString path = dir.filePath(QStringLiteral("data/data.mdb"));
+    const QString fresh = dir.filePath(QStringLiteral("fresh.mdb"));
+    QFile::copy(path, fresh);
+
+    // Arguments choose groups ("saves", "reads"); none runs all.
+    const QStringList groups = app.arguments().mid(1);
+    if (groups.isEmpty() || groups.contains(QLatin1String("saves"))) {
+        // Saves on empty tables, the program's file against a copy of it.
+        const QString rawCopy = dir.filePath(QStringLiteral("raw.mdb"));
+        QFile::copy(fresh, rawCopy);
+        saves(rawCopy, 10000, true, "customer_save_cpu");
+        saves(rawCopy, 1000, false, "customer_save");
+    }
+    if (groups.isEmpty() || groups.contains(QLatin1String("reads")) || groups.contains(QLatin1String("load"))) {
+        // Reads over 100,000 customers.
+        QFile::remove(path);
+        QFile::copy(fresh, path);
+        fillCustomers(path, kCustomers);
+        resultSets(path);
+        if (!groups.contains(QLatin1String("load")))
+            quickCodes(path);
+    }
+    return 0;
+}
