@@ -7,6 +7,7 @@
 #include "dbtool.h"
 #include "programfolder.h"
 #include "query.h"
+#include "rawsqlite.h"
 #include "statement.h"
 
 #include <QCoreApplication>
@@ -22,41 +23,6 @@ namespace {
 
 constexpr int kCustomers = 100000;
 
-// Raw SQLite on its own handle, every return code checked.
-struct Raw {
-    sqlite3 *db = nullptr;
-    explicit Raw(const QString &path)
-    {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            fail();
-    }
-    ~Raw() { sqlite3_close_v2(db); }
-    [[noreturn]] void fail() const
-    {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-    void exec(const char *sql) const
-    {
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            fail();
-    }
-    sqlite3_stmt *prepare(const QByteArray &sql) const
-    {
-        sqlite3_stmt *s = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK)
-            fail();
-        return s;
-    }
-    void run(sqlite3_stmt *s) const
-    {
-        int rc;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        }
-        if (rc != SQLITE_DONE || sqlite3_reset(s) != SQLITE_OK)
-            fail();
-    }
-};
 
 void bindText(sqlite3_stmt *s, int i, const QString &text)
 {

@@ -7,6 +7,7 @@
 #include "order.h"
 #include "productenterrecord.h"
 #include "programfolder.h"
+#include "rawsqlite.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,45 +29,6 @@ constexpr int kLines = 20;
 const QDate kDay(2024, 5, 6);
 const char *const kDayText = "2024-05-06 00:00:00";
 
-// Raw SQLite on its own handle, every return code checked.
-struct Raw {
-    sqlite3 *db = nullptr;
-    explicit Raw(const QString &path)
-    {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            fail();
-    }
-    ~Raw() { sqlite3_close_v2(db); }
-    [[noreturn]] void fail() const
-    {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-    void exec(const QString &sql) const
-    {
-        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            fail();
-    }
-    sqlite3_stmt *prepare(const char *sql) const
-    {
-        sqlite3_stmt *s = nullptr;
-        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
-            fail();
-        return s;
-    }
-    // Steps to the end; the first column of the first row, or -1 without a row.
-    qint64 run(sqlite3_stmt *s) const
-    {
-        qint64 first = -1;
-        int rc;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-            if (first < 0)
-                first = sqlite3_column_int64(s, 0);
-        if (rc != SQLITE_DONE || sqlite3_reset(s) != SQLITE_OK)
-            fail();
-        return first;
-    }
-};
 
 void bindText(sqlite3_stmt *s, int i, const char *text)
 {
@@ -78,13 +40,13 @@ db::Currency money(double value) { return db::Currency::fromDouble(value); }
 void seed(const Raw &raw)
 {
     QRandomGenerator rnd(7);
-    raw.exec(QStringLiteral("BEGIN"));
-    raw.exec(QStringLiteral("INSERT INTO manufacturer(manufacturerID, suo, name) VALUES (1, 'M1', '生产商')"));
-    raw.exec(QStringLiteral("INSERT INTO employee(employeeID, suo, name) VALUES (1, 'E1', '业务员')"));
+    raw.exec("BEGIN");
+    raw.exec("INSERT INTO manufacturer(manufacturerID, suo, name) VALUES (1, 'M1', '生产商')");
+    raw.exec("INSERT INTO employee(employeeID, suo, name) VALUES (1, 'E1', '业务员')");
     for (int i = 1; i <= kSuppliers; ++i)
-        raw.exec(QStringLiteral("INSERT INTO supplier(supplierID, suo, name) VALUES (%1, 'S%1', '供应商%1')").arg(i));
+        raw.exec(QStringLiteral("INSERT INTO supplier(supplierID, suo, name) VALUES (%1, 'S%1', '供应商%1')").arg(i).toUtf8().constData());
     for (int i = 1; i <= kCustomers; ++i)
-        raw.exec(QStringLiteral("INSERT INTO customer(customerID, suo, name) VALUES (%1, 'C%1', '客户%1')").arg(i));
+        raw.exec(QStringLiteral("INSERT INTO customer(customerID, suo, name) VALUES (%1, 'C%1', '客户%1')").arg(i).toUtf8().constData());
     sqlite3_stmt *product = raw.prepare("INSERT INTO productDes(productDesID, suo, name, manufacturerID, stands, unit) "
                                         "VALUES (?, ?, ?, 1, 'S', '个')");
     for (int i = 1; i <= kProducts; ++i) {
@@ -118,8 +80,10 @@ void seed(const Raw &raw)
                  .arg(kSuppliers)
                  .arg(kCustomers)
                  .arg(kProducts)
-                 .arg(kLots));
-    raw.exec(QStringLiteral("COMMIT"));
+                 .arg(kLots)
+                 .toUtf8()
+                 .constData());
+    raw.exec("COMMIT");
 }
 
 template <class T, class Key>
@@ -172,6 +136,9 @@ public:
             m_supplier.push_back(loaded<Supplier>(i));
         m_employee = loaded<employee>(1);
         m_operator = loaded<Operator>(QStringLiteral("admin"));
+        // The raw side writes with the program's settings (the journal mode is the file's own).
+        const QString sync = SharedConnection().scalar(QStringLiteral("PRAGMA synchronous")).toString();
+        m_raw.exec(QStringLiteral("PRAGMA synchronous=%1").arg(sync).toUtf8().constData());
         prepare();
     }
     ~Bench()
@@ -185,7 +152,7 @@ public:
     void synchronous(const char *mode)
     {
         SharedConnection().Execute(QStringLiteral("PRAGMA synchronous=%1").arg(QLatin1String(mode)));
-        m_raw.exec(QStringLiteral("PRAGMA synchronous=%1").arg(QLatin1String(mode)));
+        m_raw.exec(QByteArray("PRAGMA synchronous=").append(mode).constData());
     }
 
     Times orders()

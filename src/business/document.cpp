@@ -11,6 +11,20 @@ void MoneyRow::setProcesser(const QString &value)
     m_processer = checkedText(value, {6, m_processerOverErr, 0, TextRule::Store::AsIs});
 }
 
+Table::Def MoneyRow::tableOf(const QString &name, Column documentKey, const QString &amount, const QString &date,
+                             const QString &saveErrText)
+{
+    return {name,
+            {},
+            {std::move(documentKey), col::money(amount, &MoneyRow::m_amount), col::day(date, &MoneyRow::m_date),
+             col::text(QStringLiteral("processer"), &MoneyRow::m_processer),
+             col::refKey(QStringLiteral("operatorID"), &MoneyRow::m_operator),
+             col::day(QStringLiteral("systemDate"), &MoneyRow::m_systemDate)},
+            QString(),
+            0,
+            saveErrText};
+}
+
 void Document::setRemark(const QString &value)
 {
     m_remark = checkedText(value, kRemarkRule);

@@ -28,6 +28,10 @@ public:
 
 protected:
     explicit MoneyRow(int processerOverErr) : m_processerOverErr(processerOverErr) {}
+    // The table of a kind of money row: the document's key column, then the amount and its
+    // date under their names, the processer, the operator and the day it was entered.
+    static Table::Def tableOf(const QString &name, Column documentKey, const QString &amount, const QString &date,
+                              const QString &saveErrText);
 
     db::Currency m_amount;
     QDate m_date;

@@ -1,5 +1,6 @@
 #include "employee.h"
 
+#include "clock.h"
 #include "errenum.h"
 
 namespace biz {
@@ -17,7 +18,7 @@ const TextRule kAddress{20, EmployeeErr::ekAddressOver};
 // A date carries no time, so one of today never lies after the present moment.
 QDate checkedPastDate(const QDate &value, int err)
 {
-    if (value.isValid() && value > QDate::currentDate())
+    if (value.isValid() && value > db::today())
         raise(err);
     return value;
 }

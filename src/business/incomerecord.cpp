@@ -27,14 +27,8 @@ void IncomeRecord::setOrderID(qint32 value)
 
 const Table &IncomeRecord::table() const
 {
-    static const Table t({QStringLiteral("IncomeRecord"), {},
-                          {col::refKey(QStringLiteral("orderID"), &IncomeRecord::m_order),
-                           col::money(QStringLiteral("incomeAmount"), &IncomeRecord::m_amount),
-                           col::day(QStringLiteral("incomeDate"), &IncomeRecord::m_date),
-                           col::text(QStringLiteral("processer"), &IncomeRecord::m_processer),
-                           col::refKey(QStringLiteral("operatorID"), &IncomeRecord::m_operator),
-                           col::day(QStringLiteral("systemDate"), &IncomeRecord::m_systemDate)},
-                          QString(), 0, SaveText::IncomeRecord});
+    static const Table t(tableOf(QStringLiteral("IncomeRecord"), col::refKey(QStringLiteral("orderID"), &IncomeRecord::m_order),
+                                 QStringLiteral("incomeAmount"), QStringLiteral("incomeDate"), SaveText::IncomeRecord));
     return t;
 }
 

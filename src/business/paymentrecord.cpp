@@ -27,14 +27,9 @@ void PaymentReord::setProductEnterRecord(const std::shared_ptr<biz::ProductEnter
 
 const Table &PaymentReord::table() const
 {
-    static const Table t({QStringLiteral("PaymentRecord"), {},
-                          {col::refKey(QStringLiteral("productEnterRecordID"), &PaymentReord::m_productEnterRecord),
-                           col::money(QStringLiteral("paymentAmount"), &PaymentReord::m_amount),
-                           col::day(QStringLiteral("payDate"), &PaymentReord::m_date),
-                           col::text(QStringLiteral("processer"), &PaymentReord::m_processer),
-                           col::refKey(QStringLiteral("operatorID"), &PaymentReord::m_operator),
-                           col::day(QStringLiteral("systemDate"), &PaymentReord::m_systemDate)},
-                          QString(), 0, SaveText::PaymentRecord});
+    static const Table t(tableOf(QStringLiteral("PaymentRecord"),
+                                 col::refKey(QStringLiteral("productEnterRecordID"), &PaymentReord::m_productEnterRecord),
+                                 QStringLiteral("paymentAmount"), QStringLiteral("payDate"), SaveText::PaymentRecord));
     return t;
 }
 

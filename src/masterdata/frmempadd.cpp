@@ -1,6 +1,7 @@
 #include "frmempadd.h"
 
 #include "apperror.h"
+#include "clock.h"
 #include "errenum.h"
 #include "msgbox.h"
 #include "textvalues.h"
@@ -69,7 +70,7 @@ void frmEmpAdd::fillBoxes()
     chkMarriage->setChecked(e.Marriage());
     chkIsGo->setChecked(e.IsGo());
     // Whole calendar years, months and days not considered.
-    txtAge->setText(e.Birthday().isValid() ? QString::number(QDate::currentDate().year() - e.Birthday().year())
+    txtAge->setText(e.Birthday().isValid() ? QString::number(db::today().year() - e.Birthday().year())
                                            : QString());
 }
 

@@ -10,6 +10,7 @@
 #include "textvalues.h"
 
 #include "dbvalues.h"
+#include "clock.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -130,7 +131,7 @@ void frmLogin::cmdOK_Click()
     }
     if (MDIMainForm *main = shell::mainWindow()) {
         main->setPanelText(1, QStringLiteral("当前登陆操作员:") + candidate->Name());
-        main->setPanelText(2, ui::GeneralDate(QDateTime::currentDateTime()));
+        main->setPanelText(2, ui::GeneralDate(db::now()));
         // Only a role-2 operator gets the system-maintenance menu.
         main->mnuSystem(1)->menuAction()->setEnabled(roleNumber == 2);
     }

@@ -1,4 +1,5 @@
 #include "asserts.h"
+#include "clock.h"
 #include "connection.h"
 #include "dbtool.h"
 #include "employee.h"
@@ -240,6 +241,7 @@ void checkCollection(const QString &kind, const QStringList &members)
 
 class TstMasterData : public QObject {
     Q_OBJECT
+    FixedClock m_clock; // "today" is one fixed day for every case
 private slots:
     void textSetters_data()
     {
@@ -357,7 +359,7 @@ private slots:
         QTest::addColumn<bool>("employDate");
         QTest::addColumn<QDate>("value");
         QTest::addColumn<bool>("accepted");
-        const QDate today = QDate::currentDate();
+        const QDate today = db::today();
         for (bool employDate : {false, true}) {
             const char *field = employDate ? "EmployDate" : "Birthday";
             QTest::addRow("%s today", field) << employDate << today << true;

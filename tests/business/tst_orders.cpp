@@ -252,7 +252,7 @@ private slots:
             r->setOrderID(999); // a stale key: the order's own number wins
             QCOMPARE(o->Save(r), id);
             QCOMPARE(header(id), headers[i]);
-            QCOMPARE(o->ActualIncome().toString() + QLatin1Char('/'), headers[i].section(QLatin1Char('/'), 1) + QLatin1Char('/'));
+            QCOMPARE(o->ActualIncome().toString(), headers[i].section(QLatin1Char('/'), 1));
             QCOMPARE(o->FundState()->ID(), qint16(headers[i].section(QLatin1Char('/'), 0, 0).toInt()));
         }
         QCOMPARE(scalarInt(QStringLiteral("SELECT count(*) FROM IncomeRecord WHERE orderID=?"), {id}), amounts.size());

@@ -1,4 +1,5 @@
 #include "asserts.h"
+#include "clock.h"
 #include "command.h"
 #include "connection.h"
 #include "dbtool.h"
@@ -58,7 +59,7 @@ QString columnValues(db::Recordset &rs, const QString &column)
     return values.join(QLatin1Char('|'));
 }
 
-QString todayPlus(int days) { return db::toDbText(QDate::currentDate().addDays(days)); }
+QString todayPlus(int days) { return db::toDbText(db::today().addDays(days)); }
 
 const QStringList kVoucherOrder{"序号", "产品名称", "规格", "数量", "单价", "金额", "效期", "批号", "生产商", "供应商", "stockProductID"};
 const QStringList kVoucherEnter{"序号", "产品名称", "规格", "数量", "单价", "金额", "效期", "批号", "生产商", "proDesID"};
@@ -146,6 +147,7 @@ QStringList moneyColumns(db::Recordset &rs)
 // none, expiring today) and two lines in each scratch table.
 class TstSavedQueries : public QObject {
     Q_OBJECT
+    FixedClock m_clock; // "today" is one fixed day for every case
     std::unique_ptr<TestFolder> m_folder;
 
 private slots:
@@ -217,7 +219,7 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("values");
 
-        const QString age = QString::number(QDate::currentDate().year() - 1980) + QStringLiteral("|Null");
+        const QString age = QString::number(db::today().year() - 1980) + QStringLiteral("|Null");
         const auto row = [](const char *name, const Params &p, const QStringList &cols, int rows, const QString &col, const QString &vals) {
             QTest::newRow(name) << QString::fromLatin1(name) << p << cols << rows << col << vals;
         };
@@ -456,7 +458,7 @@ private slots:
         QTest::addColumn<QString>("lot");
         QTest::addColumn<QDateTime>("entered");
         QTest::addColumn<QString>("found");
-        const QDateTime lot1Exp(QDate::currentDate().addDays(-3), QTime(0, 0));
+        const QDateTime lot1Exp(db::today().addDays(-3), QTime(0, 0));
         const QDateTime feb1(QDate(2003, 2, 1), QTime(0, 0));
         QTest::newRow("equal lot") << 1 << "3" << lot1Exp << "L1" << feb1 << "1";
         QTest::newRow("lot number in other case") << 1 << "3" << lot1Exp << "l1" << feb1 << "1";

@@ -1,4 +1,4 @@
-#include "connection.h"
+#include "clock.h"
 #include "datagrid.h"
 #include "dbtool.h"
 #include "errenum.h"
@@ -10,7 +10,6 @@
 #include "masterdata.h"
 #include "mdimainform.h"
 #include "pointer.h"
-#include "query.h"
 #include "recordset.h"
 #include "testfolder.h"
 #include "textvalues.h"
@@ -54,7 +53,7 @@ QString focusName()
 
 qint64 scalar(const QString &sql, const QVariantList &values = {})
 {
-    auto rs = db::query(biz::SharedConnection(), sql, values);
+    auto rs = testdb::query(sql, values);
     return rs->value(0).toLongLong();
 }
 
@@ -70,8 +69,7 @@ qint64 maxId(const QString &kind)
 
 QString textColumn(const QString &table, const QString &column, qint32 id)
 {
-    auto rs = db::query(biz::SharedConnection(),
-                                  QStringLiteral("SELECT %2 FROM %1 WHERE %1ID = ?").arg(table, column), {id});
+    auto rs = testdb::query(QStringLiteral("SELECT %2 FROM %1 WHERE %1ID = ?").arg(table, column), {id});
     return rs->value(0).toString();
 }
 
@@ -185,6 +183,7 @@ void confirm(const ui::Form &dialog)
 
 class TstMasterWindows : public QObject {
     Q_OBJECT
+    FixedClock m_clock; // "today" is one fixed day for every case
 private:
     uitest::Environment m_env;
     std::unique_ptr<TestFolder> m_folder;
@@ -277,8 +276,8 @@ private slots:
         if (window == QLatin1String("frmEmp")) {
             QCOMPARE(grid->model()->index(0, 7).data().toString(), QStringLiteral("1980-05-06"));
             QCOMPARE(grid->model()->index(0, 3).data().toString(),
-                     QString::number(QDate::currentDate().year() - 1980
-                                     - (QDate::currentDate() < QDate(QDate::currentDate().year(), 5, 6) ? 1 : 0)));
+                     QString::number(db::today().year() - 1980
+                                     - (db::today() < QDate(db::today().year(), 5, 6) ? 1 : 0)));
         }
         if (window == QLatin1String("frmPro"))
             QCOMPARE(column(grid, 2), (QStringList{"张三厂", "张三厂"}));
@@ -323,7 +322,7 @@ private slots:
     {
         const qint32 late = saveUnit<biz::manufacturer>(QStringLiteral("A"), QStringLiteral("甲厂"));
         const qint32 early = saveUnit<biz::manufacturer>(QStringLiteral("B"), QStringLiteral("乙厂"));
-        biz::SharedConnection().Execute(QStringLiteral("UPDATE manufacturer SET manufacturerID = 9 WHERE manufacturerID = ?"), {late});
+        testdb::execute(QStringLiteral("UPDATE manufacturer SET manufacturerID = 9 WHERE manufacturerID = ?"), {late});
         saveProduct(QStringLiteral("P1"), QStringLiteral("一"), 9);
         saveProduct(QStringLiteral("P2"), QStringLiteral("二"), early);
         auto list = openList(QStringLiteral("frmPro"));
@@ -446,7 +445,7 @@ private slots:
     {
         const qint32 id = saveUnit<biz::Customer>(QStringLiteral("A"), QStringLiteral("甲"));
         auto list = openList(QStringLiteral("frmCus"));
-        biz::SharedConnection().Execute(QStringLiteral("DELETE FROM customer WHERE customerID = ?"), {id});
+        testdb::execute(QStringLiteral("DELETE FROM customer WHERE customerID = ?"), {id});
         uitest::ScriptedMessages boxes;
         boxes.expect(QStringLiteral("[%1] 该客户不存在").arg(biz::CustomerErr::ekCustomerNotFound));
         QTest::mouseClick(child<QPushButton>(*list, QStringLiteral("cmdModify")), Qt::LeftButton);
@@ -456,10 +455,10 @@ private slots:
     void savedButNotListed()
     {
         auto list = openList(QStringLiteral("frmCus"));
-        biz::SharedConnection().Execute(QStringLiteral("DROP VIEW Qry_CusAll"));
+        testdb::execute(QStringLiteral("DROP VIEW Qry_CusAll"));
         QString failure;
         try {
-            db::query(biz::SharedConnection(), QStringLiteral("SELECT * FROM Qry_CusAll"));
+            testdb::query(QStringLiteral("SELECT * FROM Qry_CusAll"));
         } catch (const db::AppError &e) {
             failure = e.display();
         }
@@ -486,7 +485,7 @@ private slots:
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("title");
         const int critical = int(ui::MsgIcon::Critical), info = int(ui::MsgIcon::Information);
-        const QString tomorrow = ui::ShortDate(QDate::currentDate().addDays(1));
+        const QString tomorrow = ui::ShortDate(db::today().addDays(1));
         QTest::newRow("birthday tomorrow") << 2 << tomorrow << "出生日期错误" << critical << ui::kTitleTip;
         QTest::newRow("employed tomorrow") << 5 << tomorrow << "雇佣日期错误" << critical << ui::kTitleTip;
         QTest::newRow("diploma over") << 4 << "123456" << "文凭不能多余5个字" << critical << ui::kTitleTip;
@@ -527,7 +526,7 @@ private slots:
             QCOMPARE(d.windowTitle(), QStringLiteral("员工信息修改"));
             QCOMPARE(e.boxText(2), QStringLiteral("1980-05-06"));
             QCOMPARE(e.boxText(5), QString());
-            QCOMPARE(e.txtAge->text(), QString::number(QDate::currentDate().year() - 1980));
+            QCOMPARE(e.txtAge->text(), QString::number(db::today().year() - 1980));
             QVERIFY(e.chkMarriage->isChecked());
             QVERIFY(!e.chkIsGo->isChecked());
         });

@@ -1,5 +1,6 @@
 #include "testfolder.h"
 
+#include "clock.h"
 #include "connection.h"
 #include "databasebuilder.h"
 #include "dbtool.h"
@@ -26,6 +27,16 @@ TestFolder::TestFolder()
 TestFolder::~TestFolder()
 {
     resetSharedConnection();
+}
+
+FixedClock::FixedClock(const QDateTime &at)
+{
+    db::setClockForTesting(at);
+}
+
+FixedClock::~FixedClock()
+{
+    db::setClockForTesting(QDateTime());
 }
 
 void TestFolder::connect()

@@ -25,6 +25,15 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A fixed "now" for C++ and SQL alike while it lives (noon, so that no test meets midnight).
+class FixedClock {
+public:
+    explicit FixedClock(const QDateTime &at = QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
+    ~FixedClock();
+    FixedClock(const FixedClock &) = delete;
+    FixedClock &operator=(const FixedClock &) = delete;
+};
+
 // Drops the shared connection and DBTool.
 void resetSharedConnection();
 

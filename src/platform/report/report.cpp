@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include "apperror.h"
+#include "clock.h"
 #include "datasource.h"
 #include "format.h"
 #include "grouping.h"
@@ -89,7 +90,7 @@ public:
         m_top = report.m_margins[1];
         const int pageFooter = height(SectionKind::PageFooter);
         m_bottom = kPaper.height() - report.m_margins[3] - pageFooter;
-        m_date = ui::LongDate(QDate::currentDate());
+        m_date = ui::LongDate(db::today());
         if (report.m_width + m_left + report.m_margins[2] > kPaper.width())
             throw db::AppError(db::RuntimeErr::InvalidProcedureCall, QStringLiteral("报表宽度大于纸张宽度"));
         for (const auto &s : report.m_sections)

@@ -1,5 +1,7 @@
 #include "datepicker.h"
 
+#include "clock.h"
+
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -7,7 +9,7 @@
 namespace ui {
 
 DatePicker::DatePicker(QWidget *parent)
-    : QDateEdit(QDate::currentDate(), parent)
+    : QDateEdit(db::today(), parent)
 {
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("yyyy-MM-dd"));

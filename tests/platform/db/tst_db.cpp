@@ -1,4 +1,5 @@
 #include "apperror.h"
+#include "clock.h"
 #include "command.h"
 #include "connection.h"
 #include "currency.h"
@@ -507,6 +508,16 @@ private slots:
         m_conn.Execute(QStringLiteral("INSERT INTO t(id, amount) VALUES(1, ?)"), {amount});
         QCOMPARE(db::query(m_conn, QStringLiteral("SELECT amount FROM t"))->intValue(QStringLiteral("amount")), whole);
         QCOMPARE(QVariant::fromValue(Currency::fromDouble(amount)).toDouble(), amount); // a money variant reads as a number
+    }
+
+    // C++ and SQL read one clock, which tests can fix.
+    void oneClock()
+    {
+        db::setClockForTesting(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)));
+        QCOMPARE(db::today(), QDate(2024, 2, 29));
+        QCOMPARE(m_conn.scalar(QStringLiteral("SELECT datetime('now', 'localtime')")).toString(), QStringLiteral("2024-02-29 23:59:59"));
+        db::setClockForTesting(QDateTime());
+        QVERIFY(m_conn.scalar(QStringLiteral("SELECT date('now', 'localtime')")).toString() > QStringLiteral("2024-02-29"));
     }
 
     void openNeverCreates()

@@ -541,12 +541,13 @@ private slots:
 
     void datePickerValueRangeAndEvents()
     {
+        FixedClock clock;
         ui::Form w;
         w.setClientSize(6000, 3000);
         ui::DatePicker *dtp = w.datePicker(QStringLiteral("dtpEndDate"), {120, 120, 2175, 375});
         QCOMPARE(dtp->minimumDate(), QDate(1601, 1, 1));
         QCOMPARE(dtp->maximumDate(), QDate(9999, 12, 31));
-        QCOMPARE(dtp->Value(), QDate::currentDate());
+        QCOMPARE(dtp->Value(), QDate(2024, 6, 15));
         int clicks = 0, changes = 0, enters = 0;
         w.onClick(dtp, [&] { ++clicks; });
         w.onChange(dtp, [&] { ++changes; });

@@ -5,6 +5,8 @@
 #include "query.h"
 #include "statement.h"
 
+#include <sqlite3.h>
+
 namespace db {
 
 Command &Command::append(const QString &name, DataType t, int size, const QVariant &value)
@@ -13,40 +15,57 @@ Command &Command::append(const QString &name, DataType t, int size, const QVaria
     return *this;
 }
 
-QStringList Command::moneyColumns(Connection &conn, const QString &name)
+namespace {
+// Asked of the engine's schema directly: a query of sqlite_master would cost every saved
+// query call a scan of the schema.
+bool hasMoneyList(Connection &conn)
 {
-    static const QByteArray hasList = "SELECT 1 FROM sqlite_master WHERE type='table' AND name='query_money'";
-    {
-        Statement probe(conn, hasList);
-        if (!probe.step())
-            return {};
-    }
-    Statement stmt(conn, QStringLiteral("SELECT columns FROM query_money WHERE name=?"), {name});
-    if (!stmt.step())
-        return {};
-    QStringList columns = stmt.rawValue(0).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return sqlite3_table_column_metadata(conn.handle(), "main", "query_money", nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr) == SQLITE_OK;
+}
+
+QStringList columnList(const QVariant &stored)
+{
+    QStringList columns = stored.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (QString &c : columns)
         c = c.trimmed();
     return columns;
+}
+} // namespace
+
+QStringList Command::moneyColumns(Connection &conn, const QString &name)
+{
+    if (!hasMoneyList(conn))
+        return {};
+    Statement stmt(conn, QStringLiteral("SELECT columns FROM query_money WHERE name=?"), {name});
+    return stmt.step() ? columnList(stmt.rawValue(0)) : QStringList();
 }
 
 Command::SavedQuery Command::resolveSavedQuery(Connection &conn, const QString &name)
 {
     SavedQuery q;
     {
-        Statement stmt(conn, QStringLiteral("SELECT params, sql FROM saved_query WHERE name=?"), {name});
+        // One statement for the query and its money columns: each statement outside a
+        // transaction takes the engine's read lock anew, which costs more than a small query.
+        const bool list = hasMoneyList(conn);
+        Statement stmt(conn,
+                       list ? QStringLiteral("SELECT s.params, s.sql, m.columns FROM saved_query s "
+                                             "LEFT JOIN query_money m ON m.name = s.name WHERE s.name=?")
+                            : QStringLiteral("SELECT params, sql FROM saved_query WHERE name=?"),
+                       {name});
         if (stmt.step()) {
             q.params = stmt.rawValue(0).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
             q.sql = stmt.rawValue(1).toString();
+            if (list)
+                q.money = columnList(stmt.rawValue(2));
+            return q;
         }
     }
-    if (q.sql.isEmpty()) {
-        Statement view(conn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name=? COLLATE NOCASE AND type='view'"), {name});
-        if (!view.step())
-            throw AppError(RuntimeErr::GenericFailure,
-                           QStringLiteral("数据库引擎找不到输入表或查询“%1”。").arg(name));
-        q.sql = QStringLiteral("SELECT * FROM %1").arg(quoteIdent(name));
-    }
+    Statement view(conn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name=? COLLATE NOCASE AND type='view'"), {name});
+    if (!view.step())
+        throw AppError(RuntimeErr::GenericFailure,
+                       QStringLiteral("数据库引擎找不到输入表或查询“%1”。").arg(name));
+    q.sql = QStringLiteral("SELECT * FROM %1").arg(quoteIdent(name));
     q.money = moneyColumns(conn, name);
     return q;
 }

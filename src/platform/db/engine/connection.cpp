@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include "apperror.h"
+#include "clockvfs.h"
 #include "statement.h"
 
 #include <QFileInfo>
@@ -37,7 +38,7 @@ void Connection::Open(const QString &path, OpenMode mode)
     sqlite3 *handle = nullptr;
     // Every connection lives on the one thread that made it: no locking per call.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, clockVfsName()) != SQLITE_OK) {
         const QString msg = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
         sqlite3_close(handle);
         m_lock.release();

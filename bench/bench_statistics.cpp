@@ -1,0 +1,265 @@
+// Every statistics member against the same saved query run straight through SQLite, on one
+// database of 1,000,000 order lines over 2003 to 2005 with their receipts, and 300,000
+// goods-in lines with their payments. Members over a date range run over March 2004 (the
+// range an analysis is usually asked for) and, as "_year", over all of 2004; year members
+// over 2004. The two sides take turns; each prints its best of several runs.
+#include "company.h"
+#include "customer.h"
+#include "databasebuilder.h"
+#include "dbtool.h"
+#include "employee.h"
+#include "productdes.h"
+#include "programfolder.h"
+#include "supplier.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+using namespace biz;
+
+namespace {
+
+constexpr int kRuns = 7;
+
+// 50 makers, 40 suppliers, 300 customers, 25 salesmen, 2,000 products; 250,000 orders of four
+// lines, numbered in date order; two orders in three paid (one in full, one in half) a week
+// later; 50,000 goods-in records of six lines, paid the same way three days later.
+const char *const kFill = R"(
+BEGIN;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50)
+INSERT INTO manufacturer (manufacturerID, suo, name) SELECT i, 'M' || i, '生产商' || i FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40)
+INSERT INTO supplier (supplierID, suo, name) SELECT i, 'S' || i, '供应商' || i FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)
+INSERT INTO customer (customerID, suo, name) SELECT i, 'C' || i, '客户' || i FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25)
+INSERT INTO employee (employeeID, suo, name) SELECT i, 'E' || i, '业务员' || i FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)
+INSERT INTO productDes (productDesID, suo, name, manufacturerID, unit)
+SELECT i, 'P' || i, '产品' || i, 1 + i % 50, '个' FROM n;
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999999)
+INSERT INTO orderDet (orderID, productDesID, price, quantity, exp, supplierID, lot)
+SELECT i / 4 + 1, 1 + (i * 7919) % 2000, ROUND(1 + ((i * 104729) % 99999) / 100.0 + (i % 7) / 10000.0, 4),
+       1 + (i * 31) % 50, NULL, 1 + i % 40, 'L' || (i % 100) FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250000)
+INSERT INTO "order" (orderID, orderDate, outDate, customerID, employeeID, actualIncome, fundStateID, systemDate, operatorID)
+SELECT i, d, d, 1 + (i * 17) % 300, 1 + (i * 13) % 25, 0, 5, d, 'admin'
+FROM (SELECT i, datetime('2003-01-01', '+' || ((i - 1) * 1095 / 250000) || ' days', '+' || (i % 36000) || ' seconds') AS d
+      FROM n);
+INSERT INTO IncomeRecord (orderID, incomeAmount, incomeDate, processer, operatorID, systemDate)
+SELECT o.orderID, CASE o.orderID % 3 WHEN 1 THEN t.total ELSE ROUND(t.total / 2, 2) END,
+       datetime(o.orderDate, '+7 days'), '经办', 'admin', datetime(o.orderDate, '+7 days')
+FROM "order" o
+JOIN (SELECT orderID, ROUND(SUM(price * quantity), 4) AS total FROM orderDet GROUP BY orderID) t ON t.orderID = o.orderID
+WHERE o.orderID % 3 <> 0;
+UPDATE "order" SET actualIncome = (SELECT incomeAmount FROM IncomeRecord r WHERE r.orderID = "order".orderID),
+                   fundStateID = CASE orderID % 3 WHEN 1 THEN 4 ELSE 6 END
+WHERE orderID % 3 <> 0;
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299999)
+INSERT INTO productEnterRecordDet (productEnterRecordID, productDesID, quantity, price, exp, lot)
+SELECT i / 6 + 1, 1 + (i * 7907) % 2000, 10 + (i * 37) % 200, ROUND(0.5 + ((i * 104723) % 79999) / 100.0, 4), NULL,
+       'L' || (i % 100) FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000)
+INSERT INTO productEnterRecord (productEnterRecordID, enterDate, "check", actualPayment, fundStateID, supplierID,
+                                systemDate, operatorID)
+SELECT i, d, 1, 0, 2, 1 + (i * 11) % 40, d, 'admin'
+FROM (SELECT i, datetime('2003-01-01', '+' || ((i - 1) * 1095 / 50000) || ' days', '+' || (i % 36000) || ' seconds') AS d
+      FROM n);
+INSERT INTO PaymentRecord (productEnterRecordID, paymentAmount, payDate, processer, operatorID, systemDate)
+SELECT r.productEnterRecordID, CASE r.productEnterRecordID % 3 WHEN 1 THEN t.total ELSE ROUND(t.total / 3, 2) END,
+       datetime(r.enterDate, '+3 days'), '经办', 'admin', datetime(r.enterDate, '+3 days')
+FROM productEnterRecord r
+JOIN (SELECT productEnterRecordID, ROUND(SUM(price * quantity), 4) AS total
+      FROM productEnterRecordDet GROUP BY productEnterRecordID) t ON t.productEnterRecordID = r.productEnterRecordID
+WHERE r.productEnterRecordID % 3 <> 0;
+UPDATE productEnterRecord
+SET actualPayment = (SELECT paymentAmount FROM PaymentRecord p WHERE p.productEnterRecordID = productEnterRecord.productEnterRecordID),
+    fundStateID = CASE productEnterRecordID % 3 WHEN 1 THEN 1 ELSE 3 END
+WHERE productEnterRecordID % 3 <> 0;
+COMMIT;
+)";
+
+// Raw SQLite on its own handle, every return code checked.
+class Raw {
+public:
+    explicit Raw(const QString &path)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            fail();
+    }
+    ~Raw()
+    {
+        for (sqlite3_stmt *s : m_statements)
+            sqlite3_finalize(s);
+        sqlite3_close_v2(m_db);
+    }
+    [[noreturn]] void fail() const
+    {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(m_db));
+        std::exit(1);
+    }
+    void exec(const char *sql) const
+    {
+        if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail();
+    }
+    // The saved query's statement, prepared once.
+    sqlite3_stmt *savedQuery(const char *name)
+    {
+        sqlite3_stmt *lookup = prepare("SELECT sql FROM saved_query WHERE name = ?");
+        sqlite3_bind_text(lookup, 1, name, -1, SQLITE_STATIC);
+        if (sqlite3_step(lookup) != SQLITE_ROW)
+            fail();
+        sqlite3_stmt *s = prepare(reinterpret_cast<const char *>(sqlite3_column_text(lookup, 0)));
+        sqlite3_reset(lookup);
+        return s;
+    }
+    // Binds the range (and the partner) and reads every value of every row; the row count.
+    int run(sqlite3_stmt *s, const char *start, const char *end, int partner = 0) const
+    {
+        sqlite3_bind_text(s, 1, start, -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 2, end, -1, SQLITE_STATIC);
+        if (partner)
+            sqlite3_bind_int(s, 3, partner);
+        int rows = 0, rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < sqlite3_column_count(s); ++c)
+                if (sqlite3_column_type(s, c) == SQLITE_TEXT)
+                    sqlite3_column_text(s, c);
+                else
+                    sqlite3_column_double(s, c);
+        }
+        if (rc != SQLITE_DONE || sqlite3_reset(s) != SQLITE_OK)
+            fail();
+        return rows;
+    }
+
+private:
+    sqlite3_stmt *prepare(const char *sql)
+    {
+        sqlite3_stmt *s = nullptr;
+        if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
+            fail();
+        m_statements.push_back(s);
+        return s;
+    }
+
+    sqlite3 *m_db = nullptr;
+    std::vector<sqlite3_stmt *> m_statements;
+};
+
+const char *const kMarchStart = "2004-03-01 00:00:00";
+const char *const kMarchEnd = "2004-03-31 00:00:00";
+const char *const kYearStart = "2004-01-01 00:00:00";
+const char *const kYearEnd = "2004-12-31 00:00:00";
+const QDate kMarch1(2004, 3, 1), kMarch31(2004, 3, 31), kJan1(2004, 1, 1), kDec31(2004, 12, 31);
+const QString kYear = QStringLiteral("2004");
+
+// The best of kRuns turns of each side, in milliseconds.
+void compare(const char *name, const std::function<void()> &project, const std::function<void()> &raw)
+{
+    double best[2] = {1e300, 1e300};
+    QElapsedTimer clock;
+    for (int n = 0; n < kRuns; ++n) {
+        for (int side = 0; side < 2; ++side) {
+            clock.start();
+            side == 0 ? project() : raw();
+            best[side] = std::min(best[side], clock.nsecsElapsed() / 1e6);
+        }
+    }
+    std::printf("%s: project=%.3fms raw=%.3fms ratio=%.2f\n", name, best[0], best[1], best[0] / best[1]);
+    std::fflush(stdout);
+}
+
+template <class C>
+std::function<void()> keepYear(void (C::*member)(const QString &))
+{
+    return [=] { (C().*member)(kYear); };
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    db::DatabaseBuilder::build(dir.path());
+    db::ProgramFolder::setForTesting(dir.path());
+    const QString path = db::ProgramFolder::file(QStringLiteral("data/data.mdb"));
+    Raw raw(path);
+    QElapsedTimer fill;
+    fill.start();
+    raw.exec(kFill);
+    std::printf("fill: seconds=%.1f\n", fill.elapsed() / 1000.0);
+    SharedDBTool() = std::make_unique<DBTool>();
+    SharedDBTool()->setConnectionString(path);
+    SharedDBTool()->OpenConnection();
+
+    const auto range = [&](const char *name, const char *query, void (*project)(QDate, QDate)) {
+        sqlite3_stmt *s = raw.savedQuery(query);
+        compare(name, [=] { project(kMarch1, kMarch31); }, [&raw, s] { raw.run(s, kMarchStart, kMarchEnd); });
+        compare((std::string(name) + "_year").c_str(), [=] { project(kJan1, kDec31); },
+                [&raw, s] { raw.run(s, kYearStart, kYearEnd); });
+    };
+    const auto year = [&](const char *name, const char *query, const std::function<void()> &project) {
+        sqlite3_stmt *s = raw.savedQuery(query);
+        compare(name, project, [&raw, s] { raw.run(s, kYearStart, kYearEnd); });
+    };
+
+    range("stats_company_by_day", "Calcu_IncomeAndPaymentTotalByDay", [](QDate s, QDate e) { Company().IncomeAndPaymentByDay(s, e); });
+    range("stats_company_total", "Calcu_IncomeAndPaymentTotal", [](QDate s, QDate e) { Company().IncomeAndPaymentTotal(s, e); });
+    year("stats_company_by_month", "Calcu_IncomeAndPaymentByMonth", keepYear(&Company::IncomeAndPaymentTotalByMnoth));
+    year("stats_company_by_quarter", "Calcu_IncomeAndPaymentByQuarter", keepYear(&Company::IncomeAndPaymentTotalByQuarter));
+    year("stats_company_by_year", "Calcu_IncomeAndPaymentByYear", keepYear(&Company::IncomeAndPaymentTotalByYear));
+
+    // A year of one customer's and one supplier's business.
+    Customer customer;
+    customer.setID(7);
+    Supplier supplier;
+    supplier.setID(7);
+    sqlite3_stmt *bought = raw.savedQuery("Calcu_CustomerOrderSumTotal");
+    sqlite3_stmt *received = raw.savedQuery("Calcu_CustomerActualPayTotal");
+    sqlite3_stmt *taken = raw.savedQuery("Calcu_SupplierProEntRecSumTotal");
+    sqlite3_stmt *paid = raw.savedQuery("Calcu_ActualPaySupplierTotal");
+    compare("stats_customer_orders_total", [&] { Customer().OrdersSumTotal(customer, kJan1, kDec31); },
+            [&] { raw.run(bought, kYearStart, kYearEnd, 7); });
+    compare("stats_customer_paid_total", [&] { Customer().ActualPayTotal(customer, kJan1, kDec31); },
+            [&] { raw.run(received, kYearStart, kYearEnd, 7); });
+    compare("stats_customer_arrearage", [&] { Customer().Arrearage(customer, kJan1, kDec31); },
+            [&] { raw.run(bought, kYearStart, kYearEnd, 7), raw.run(received, kYearStart, kYearEnd, 7); });
+    compare("stats_supplier_goodsin_total", [&] { Supplier().ProductEnterRecordsSumTotal(supplier, kJan1, kDec31); },
+            [&] { raw.run(taken, kYearStart, kYearEnd, 7); });
+    compare("stats_supplier_paid_total", [&] { Supplier().ActualPayToSupplierTotal(supplier, kJan1, kDec31); },
+            [&] { raw.run(paid, kYearStart, kYearEnd, 7); });
+    compare("stats_supplier_arrearage", [&] { Supplier().Arrearage(supplier, kJan1, kDec31); },
+            [&] { raw.run(taken, kYearStart, kYearEnd, 7), raw.run(paid, kYearStart, kYearEnd, 7); });
+
+    range("stats_salesmen_orders", "Qry_EmployeeOrderSumTotalAndCount",
+          [](QDate s, QDate e) { Employees().GetEmployeesOrderCountAndSaleSumTotal(s, e); });
+    year("stats_salesmen_by_month", "Calcu_EmployeeSaleByMonth", keepYear(&Employees::GetEmployeesSaleByMonth));
+    year("stats_salesmen_by_quarter", "Calcu_EmployeeSaleByQuarter", keepYear(&Employees::GetEmployeesSaleByQuarter));
+
+    range("stats_products_sold", "Calcu_SaledProductSumTotalAndAmountTotal",
+          [](QDate s, QDate e) { ProductDess().GetProductsSaledCountAndSaledSumTotal(s, e); });
+    year("stats_products_sold_by_month", "Calcu_SaledProductSumTotalByMonth", keepYear(&ProductDess::GetProductsSaledByMonth));
+    year("stats_products_sold_quantity_by_month", "Calcu_SaledProductAmountTotalByMonth",
+         keepYear(&ProductDess::GetProductsSaledAmountByMonth));
+    year("stats_products_sold_by_quarter", "Calcu_SaledProductSumTotalByQuarter", keepYear(&ProductDess::GetProductsSaledByQuarter));
+    range("stats_products_entered", "Calcu_EnterProductSumTotalAndAmountTotal",
+          [](QDate s, QDate e) { ProductDess().GetProductsEnteredAmountAndSaledSumTotal(s, e); });
+    year("stats_products_entered_by_month", "Calcu_EnterProductsSumTotalByMonth",
+         keepYear(&ProductDess::GetProductsEnteredSumTotalByMonth));
+    year("stats_products_entered_quantity_by_month", "Calcu_EnterProductsAmountTotalByMonth",
+         keepYear(&ProductDess::GetProductsEnteredAmountByMonth));
+
+    SharedDBTool()->CloseDBConnection();
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <sqlite3.h>
+
+// Raw SQLite on its own handle, every return code checked: the other side of each comparison.
+struct Raw {
+    sqlite3 *db = nullptr;
+    explicit Raw(const QString &path)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            fail();
+    }
+    ~Raw() { sqlite3_close_v2(db); }
+    Raw(const Raw &) = delete;
+    Raw &operator=(const Raw &) = delete;
+    [[noreturn]] void fail() const
+    {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    void exec(const char *sql) const
+    {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail();
+    }
+    sqlite3_stmt *prepare(const QByteArray &sql) const
+    {
+        sqlite3_stmt *s = nullptr;
+        if (sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
+            fail();
+        return s;
+    }
+    // Steps to the end and resets; the first column of the first row, or -1 without a row.
+    qint64 run(sqlite3_stmt *s) const
+    {
+        qint64 first = -1;
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+            if (first < 0)
+                first = sqlite3_column_int64(s, 0);
+        if (rc != SQLITE_DONE || sqlite3_reset(s) != SQLITE_OK)
+            fail();
+        return first;
+    }
+};
