@@ -391,16 +391,16 @@ INSERT INTO saved_query (name, params, sql) VALUES
 
 INSERT INTO saved_query (name, params, sql) VALUES
 ('Qry_EmployeeOrderSumTotalAndCount', 'StartDate,EndDate',
-'WITH t AS MATERIALIZED (
-   SELECT o.employeeID AS k,
-          (SELECT SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity)
-           FROM orderDet d WHERE d.orderID = o.orderID) AS v
-   FROM "order" o
-   WHERE o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'')
- SELECT e.name AS "业务员姓名", t.n AS "销售单数", t.v / 10000.0 AS "销售总额",
-        ROUND(t.v * 1.0 / t.n) / 10000.0 AS "平均每单成交额"
- FROM (SELECT k, COUNT(*) AS n, SUM(v) AS v FROM t GROUP BY k) t
- JOIN employee e ON e.employeeID = t.k
+'SELECT e.name AS "业务员姓名", SUM(n) AS "销售单数", SUM(v) / 10000.0 AS "销售总额",
+        ROUND(SUM(v) * 1.0 / SUM(n)) / 10000.0 AS "平均每单成交额"
+ FROM (SELECT o.employeeID AS k, COUNT(DISTINCT o.orderID) AS n,
+              SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) AS v
+       FROM "order" o CROSS JOIN orderDet d ON d.orderID = o.orderID
+       WHERE substr(o.orderDate, 1, 7) BETWEEN substr(date(?1), 1, 7) AND substr(date(?2), 1, 7)
+         AND o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
+       GROUP BY substr(o.orderDate, 1, 7), o.employeeID)
+ JOIN employee e ON e.employeeID = k
+ GROUP BY e.employeeID
  ORDER BY e.employeeID'),
 ('Calcu_EmployeeSaleByMonth', 'StartDate,EndDate',
 'SELECT e.name AS "业务员姓名",

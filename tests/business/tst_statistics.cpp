@@ -515,7 +515,7 @@ private slots:
         row("Calcu_CustomerActualPayTotal", {"order_customer"});
         row("Calcu_SupplierProEntRecSumTotal", {"productEnterRecord_supplier", "productEnterRecordDet_record"});
         row("Calcu_ActualPaySupplierTotal", {"productEnterRecord_supplier"});
-        row("Qry_EmployeeOrderSumTotalAndCount", sales);
+        row("Qry_EmployeeOrderSumTotalAndCount", months);
         row("Calcu_EmployeeSaleByMonth", months);
         row("Calcu_EmployeeSaleByQuarter", months);
         for (const char *q : {"Calcu_SaledProductSumTotalAndAmountTotal", "Calcu_SaledProductSumTotalByMonth",
