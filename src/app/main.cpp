@@ -1,6 +1,9 @@
 // Tavrino: splash, start-up and login, then the main window until the operator leaves.
+#include "finance.h"
+#include "goodsin.h"
 #include "masterdata.h"
 #include "mdimainform.h"
+#include "salesanalyses.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -15,6 +18,9 @@ int main(int argc, char **argv)
     MDIMainForm::setOnProgramEnd([] { QCoreApplication::exit(0); });
     // Before the main window makes its menus, which enable the windows registered.
     masterdata::registerWindows();
+    sales::registerAnalyses();
+    goodsin::registerWindows();
+    finance::registerWindows();
 
     frmStart splash;
     splash.Load();
