@@ -249,7 +249,8 @@ private slots:
         QVERIFY(QFile::copy(dbFile, copy));
         db::Connection c;
         c.Open(copy);
-        QCOMPARE(c.scalar(QStringLiteral("SELECT group_concat(name) FROM customer")).toString(), QStringLiteral("compacted,at exit"));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT group_concat(name) FROM (SELECT name FROM customer ORDER BY customerID)")).toString(),
+                 QStringLiteral("compacted,at exit"));
     }
 
     void makeReplicableOnce()
