@@ -10,6 +10,7 @@
 #include "employee.h"
 #include "productdes.h"
 #include "programfolder.h"
+#include "rawsqlite.h"
 #include "supplier.h"
 
 #include <QCoreApplication>
@@ -18,9 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <sqlite3.h>
 #include <string>
-#include <vector>
 
 using namespace biz;
 
@@ -86,75 +85,35 @@ WHERE productEnterRecordID % 3 <> 0;
 COMMIT;
 )";
 
-// Raw SQLite on its own handle, every return code checked.
-class Raw {
-public:
-    explicit Raw(const QString &path)
-    {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            fail();
-    }
-    ~Raw()
-    {
-        for (sqlite3_stmt *s : m_statements)
-            sqlite3_finalize(s);
-        sqlite3_close_v2(m_db);
-    }
-    [[noreturn]] void fail() const
-    {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(m_db));
-        std::exit(1);
-    }
-    void exec(const char *sql) const
-    {
-        if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            fail();
-    }
-    // The saved query's statement, prepared once.
-    sqlite3_stmt *savedQuery(const char *name)
-    {
-        sqlite3_stmt *lookup = prepare("SELECT sql FROM saved_query WHERE name = ?");
-        sqlite3_bind_text(lookup, 1, name, -1, SQLITE_STATIC);
-        if (sqlite3_step(lookup) != SQLITE_ROW)
-            fail();
-        sqlite3_stmt *s = prepare(reinterpret_cast<const char *>(sqlite3_column_text(lookup, 0)));
-        sqlite3_reset(lookup);
-        return s;
-    }
-    // Binds the range (and the partner) and reads every value of every row; the row count.
-    int run(sqlite3_stmt *s, const char *start, const char *end, int partner = 0) const
-    {
-        sqlite3_bind_text(s, 1, start, -1, SQLITE_STATIC);
-        sqlite3_bind_text(s, 2, end, -1, SQLITE_STATIC);
-        if (partner)
-            sqlite3_bind_int(s, 3, partner);
-        int rows = 0, rc;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < sqlite3_column_count(s); ++c)
-                if (sqlite3_column_type(s, c) == SQLITE_TEXT)
-                    sqlite3_column_text(s, c);
-                else
-                    sqlite3_column_double(s, c);
-        }
-        if (rc != SQLITE_DONE || sqlite3_reset(s) != SQLITE_OK)
-            fail();
-        return rows;
-    }
+// A saved query's statement on the raw handle, prepared once.
+sqlite3_stmt *savedQuery(const Raw &raw, const char *name)
+{
+    sqlite3_stmt *lookup = raw.prepare("SELECT sql FROM saved_query WHERE name = ?");
+    sqlite3_bind_text(lookup, 1, name, -1, SQLITE_STATIC);
+    if (sqlite3_step(lookup) != SQLITE_ROW)
+        raw.fail();
+    sqlite3_stmt *s = raw.prepare(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(lookup, 0))));
+    sqlite3_finalize(lookup);
+    return s;
+}
 
-private:
-    sqlite3_stmt *prepare(const char *sql)
-    {
-        sqlite3_stmt *s = nullptr;
-        if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
-            fail();
-        m_statements.push_back(s);
-        return s;
-    }
-
-    sqlite3 *m_db = nullptr;
-    std::vector<sqlite3_stmt *> m_statements;
-};
+// Binds the range (and the partner) and reads every value of every row, as a result set does.
+void readAll(const Raw &raw, sqlite3_stmt *s, const char *start, const char *end, int partner = 0)
+{
+    sqlite3_bind_text(s, 1, start, -1, SQLITE_STATIC);
+    sqlite3_bind_text(s, 2, end, -1, SQLITE_STATIC);
+    if (partner)
+        sqlite3_bind_int(s, 3, partner);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            if (sqlite3_column_type(s, c) == SQLITE_TEXT)
+                sqlite3_column_text(s, c);
+            else
+                sqlite3_column_double(s, c);
+    if (rc != SQLITE_DONE || sqlite3_reset(s) != SQLITE_OK)
+        raw.fail();
+}
 
 const char *const kMarchStart = "2004-03-01 00:00:00";
 const char *const kMarchEnd = "2004-03-31 00:00:00";
@@ -204,14 +163,14 @@ int main(int argc, char **argv)
     SharedDBTool()->OpenConnection();
 
     const auto range = [&](const char *name, const char *query, void (*project)(QDate, QDate)) {
-        sqlite3_stmt *s = raw.savedQuery(query);
-        compare(name, [=] { project(kMarch1, kMarch31); }, [&raw, s] { raw.run(s, kMarchStart, kMarchEnd); });
+        sqlite3_stmt *s = savedQuery(raw, query);
+        compare(name, [=] { project(kMarch1, kMarch31); }, [&raw, s] { readAll(raw, s, kMarchStart, kMarchEnd); });
         compare((std::string(name) + "_year").c_str(), [=] { project(kJan1, kDec31); },
-                [&raw, s] { raw.run(s, kYearStart, kYearEnd); });
+                [&raw, s] { readAll(raw, s, kYearStart, kYearEnd); });
     };
     const auto year = [&](const char *name, const char *query, const std::function<void()> &project) {
-        sqlite3_stmt *s = raw.savedQuery(query);
-        compare(name, project, [&raw, s] { raw.run(s, kYearStart, kYearEnd); });
+        sqlite3_stmt *s = savedQuery(raw, query);
+        compare(name, project, [&raw, s] { readAll(raw, s, kYearStart, kYearEnd); });
     };
 
     range("stats_company_by_day", "Calcu_IncomeAndPaymentTotalByDay", [](QDate s, QDate e) { Company().IncomeAndPaymentByDay(s, e); });
@@ -225,22 +184,22 @@ int main(int argc, char **argv)
     customer.setID(7);
     Supplier supplier;
     supplier.setID(7);
-    sqlite3_stmt *bought = raw.savedQuery("Calcu_CustomerOrderSumTotal");
-    sqlite3_stmt *received = raw.savedQuery("Calcu_CustomerActualPayTotal");
-    sqlite3_stmt *taken = raw.savedQuery("Calcu_SupplierProEntRecSumTotal");
-    sqlite3_stmt *paid = raw.savedQuery("Calcu_ActualPaySupplierTotal");
+    sqlite3_stmt *bought = savedQuery(raw, "Calcu_CustomerOrderSumTotal");
+    sqlite3_stmt *received = savedQuery(raw, "Calcu_CustomerActualPayTotal");
+    sqlite3_stmt *taken = savedQuery(raw, "Calcu_SupplierProEntRecSumTotal");
+    sqlite3_stmt *paid = savedQuery(raw, "Calcu_ActualPaySupplierTotal");
     compare("stats_customer_orders_total", [&] { Customer().OrdersSumTotal(customer, kJan1, kDec31); },
-            [&] { raw.run(bought, kYearStart, kYearEnd, 7); });
+            [&] { readAll(raw, bought, kYearStart, kYearEnd, 7); });
     compare("stats_customer_paid_total", [&] { Customer().ActualPayTotal(customer, kJan1, kDec31); },
-            [&] { raw.run(received, kYearStart, kYearEnd, 7); });
+            [&] { readAll(raw, received, kYearStart, kYearEnd, 7); });
     compare("stats_customer_arrearage", [&] { Customer().Arrearage(customer, kJan1, kDec31); },
-            [&] { raw.run(bought, kYearStart, kYearEnd, 7), raw.run(received, kYearStart, kYearEnd, 7); });
+            [&] { readAll(raw, bought, kYearStart, kYearEnd, 7), readAll(raw, received, kYearStart, kYearEnd, 7); });
     compare("stats_supplier_goodsin_total", [&] { Supplier().ProductEnterRecordsSumTotal(supplier, kJan1, kDec31); },
-            [&] { raw.run(taken, kYearStart, kYearEnd, 7); });
+            [&] { readAll(raw, taken, kYearStart, kYearEnd, 7); });
     compare("stats_supplier_paid_total", [&] { Supplier().ActualPayToSupplierTotal(supplier, kJan1, kDec31); },
-            [&] { raw.run(paid, kYearStart, kYearEnd, 7); });
+            [&] { readAll(raw, paid, kYearStart, kYearEnd, 7); });
     compare("stats_supplier_arrearage", [&] { Supplier().Arrearage(supplier, kJan1, kDec31); },
-            [&] { raw.run(taken, kYearStart, kYearEnd, 7), raw.run(paid, kYearStart, kYearEnd, 7); });
+            [&] { readAll(raw, taken, kYearStart, kYearEnd, 7), readAll(raw, paid, kYearStart, kYearEnd, 7); });
 
     range("stats_salesmen_orders", "Qry_EmployeeOrderSumTotalAndCount",
           [](QDate s, QDate e) { Employees().GetEmployeesOrderCountAndSaleSumTotal(s, e); });
@@ -261,5 +220,7 @@ int main(int argc, char **argv)
          keepYear(&ProductDess::GetProductsEnteredAmountByMonth));
 
     SharedDBTool()->CloseDBConnection();
+    while (sqlite3_stmt *s = sqlite3_next_stmt(raw.db, nullptr))
+        sqlite3_finalize(s);
     return 0;
 }

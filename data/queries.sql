@@ -391,16 +391,16 @@ INSERT INTO saved_query (name, params, sql) VALUES
 
 INSERT INTO saved_query (name, params, sql) VALUES
 ('Qry_EmployeeOrderSumTotalAndCount', 'StartDate,EndDate',
-'WITH t AS MATERIALIZED (
-   SELECT o.employeeID AS k,
-          (SELECT SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity)
-           FROM orderDet d WHERE d.orderID = o.orderID) AS v
-   FROM "order" o
-   WHERE o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'')
- SELECT e.name AS "业务员姓名", t.n AS "销售单数", t.v / 10000.0 AS "销售总额",
-        ROUND(t.v * 1.0 / t.n) / 10000.0 AS "平均每单成交额"
- FROM (SELECT k, COUNT(*) AS n, SUM(v) AS v FROM t GROUP BY k) t
- JOIN employee e ON e.employeeID = t.k
+'SELECT e.name AS "业务员姓名", SUM(n) AS "销售单数", SUM(v) / 10000.0 AS "销售总额",
+        ROUND(SUM(v) * 1.0 / SUM(n)) / 10000.0 AS "平均每单成交额"
+ FROM (SELECT o.employeeID AS k, COUNT(DISTINCT o.orderID) AS n,
+              SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) AS v
+       FROM "order" o CROSS JOIN orderDet d ON d.orderID = o.orderID
+       WHERE substr(o.orderDate, 1, 7) BETWEEN substr(date(?1), 1, 7) AND substr(date(?2), 1, 7)
+         AND o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
+       GROUP BY substr(o.orderDate, 1, 7), o.employeeID)
+ JOIN employee e ON e.employeeID = k
+ GROUP BY e.employeeID
  ORDER BY e.employeeID'),
 ('Calcu_EmployeeSaleByMonth', 'StartDate,EndDate',
 'SELECT e.name AS "业务员姓名",
@@ -443,7 +443,9 @@ INSERT INTO saved_query (name, params, sql) VALUES
 
 ------------------------------------------------------------------------------------------
 -- Sales and goods-in by product (sales by order date, goods-in by entry date). Only
--- products sold (taken in) in the range get a row.
+-- products sold (taken in) in the range get a row. The periods take the range month by
+-- month ("month": each month's number, its first day in the range and the day after it),
+-- so no line has its date taken apart.
 
 INSERT INTO saved_query (name, params, sql) VALUES
 ('Calcu_SaledProductSumTotalAndAmountTotal', 'StartDate,EndDate',
@@ -456,7 +458,11 @@ INSERT INTO saved_query (name, params, sql) VALUES
  JOIN productDes pd ON pd.productDesID = t.k
  ORDER BY pd.productDesID'),
 ('Calcu_SaledProductSumTotalByMonth', 'StartDate,EndDate',
-'SELECT pd.name AS "产品名称",
+'WITH RECURSIVE month(m, lo, hi) AS (
+   SELECT CAST(strftime(''%m'', ?1) AS INTEGER), date(?1), date(?1, ''start of month'', ''+1 month'')
+   UNION ALL
+   SELECT CAST(strftime(''%m'', hi) AS INTEGER), hi, date(hi, ''+1 month'') FROM month WHERE hi <= date(?2))
+ SELECT pd.name AS "产品名称",
        SUM(CASE WHEN m = 1 THEN v ELSE 0 END) / 10000.0 AS "第1月份",
        SUM(CASE WHEN m = 2 THEN v ELSE 0 END) / 10000.0 AS "第2月份",
        SUM(CASE WHEN m = 3 THEN v ELSE 0 END) / 10000.0 AS "第3月份",
@@ -469,15 +475,21 @@ INSERT INTO saved_query (name, params, sql) VALUES
        SUM(CASE WHEN m = 10 THEN v ELSE 0 END) / 10000.0 AS "第10月份",
        SUM(CASE WHEN m = 11 THEN v ELSE 0 END) / 10000.0 AS "第11月份",
        SUM(CASE WHEN m = 12 THEN v ELSE 0 END) / 10000.0 AS "第12月份"
- FROM (SELECT d.productDesID AS k, CAST(substr(o.orderDate, 6, 2) AS INTEGER) AS m, SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) AS v
-       FROM "order" o CROSS JOIN orderDet d ON d.orderID = o.orderID
-       WHERE o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
-       GROUP BY d.productDesID, CAST(substr(o.orderDate, 6, 2) AS INTEGER))
+ FROM (SELECT d.productDesID AS k, month.m AS m, SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) AS v
+       FROM month
+       CROSS JOIN "order" o ON o.orderDate >= month.lo AND o.orderDate < month.hi
+                           AND o.orderDate <= date(?2) || '' 23:59:59''
+       CROSS JOIN orderDet d ON d.orderID = o.orderID
+       GROUP BY d.productDesID, month.m)
  JOIN productDes pd ON pd.productDesID = k
  GROUP BY pd.productDesID
  ORDER BY pd.productDesID'),
 ('Calcu_SaledProductAmountTotalByMonth', 'StartDate,EndDate',
-'SELECT pd.name AS "产品名称",
+'WITH RECURSIVE month(m, lo, hi) AS (
+   SELECT CAST(strftime(''%m'', ?1) AS INTEGER), date(?1), date(?1, ''start of month'', ''+1 month'')
+   UNION ALL
+   SELECT CAST(strftime(''%m'', hi) AS INTEGER), hi, date(hi, ''+1 month'') FROM month WHERE hi <= date(?2))
+ SELECT pd.name AS "产品名称",
        SUM(CASE WHEN m = 1 THEN v ELSE 0 END) AS "第1月份",
        SUM(CASE WHEN m = 2 THEN v ELSE 0 END) AS "第2月份",
        SUM(CASE WHEN m = 3 THEN v ELSE 0 END) AS "第3月份",
@@ -490,23 +502,31 @@ INSERT INTO saved_query (name, params, sql) VALUES
        SUM(CASE WHEN m = 10 THEN v ELSE 0 END) AS "第10月份",
        SUM(CASE WHEN m = 11 THEN v ELSE 0 END) AS "第11月份",
        SUM(CASE WHEN m = 12 THEN v ELSE 0 END) AS "第12月份"
- FROM (SELECT d.productDesID AS k, CAST(substr(o.orderDate, 6, 2) AS INTEGER) AS m, SUM(d.quantity) AS v
-       FROM "order" o CROSS JOIN orderDet d ON d.orderID = o.orderID
-       WHERE o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
-       GROUP BY d.productDesID, CAST(substr(o.orderDate, 6, 2) AS INTEGER))
+ FROM (SELECT d.productDesID AS k, month.m AS m, SUM(d.quantity) AS v
+       FROM month
+       CROSS JOIN "order" o ON o.orderDate >= month.lo AND o.orderDate < month.hi
+                           AND o.orderDate <= date(?2) || '' 23:59:59''
+       CROSS JOIN orderDet d ON d.orderID = o.orderID
+       GROUP BY d.productDesID, month.m)
  JOIN productDes pd ON pd.productDesID = k
  GROUP BY pd.productDesID
  ORDER BY pd.productDesID'),
 ('Calcu_SaledProductSumTotalByQuarter', 'StartDate,EndDate',
-'SELECT pd.name AS "产品名称",
+'WITH RECURSIVE month(m, lo, hi) AS (
+   SELECT CAST(strftime(''%m'', ?1) AS INTEGER), date(?1), date(?1, ''start of month'', ''+1 month'')
+   UNION ALL
+   SELECT CAST(strftime(''%m'', hi) AS INTEGER), hi, date(hi, ''+1 month'') FROM month WHERE hi <= date(?2))
+ SELECT pd.name AS "产品名称",
        SUM(CASE WHEN (m + 2) / 3 = 1 THEN v ELSE 0 END) / 10000.0 AS "第1季度",
        SUM(CASE WHEN (m + 2) / 3 = 2 THEN v ELSE 0 END) / 10000.0 AS "第2季度",
        SUM(CASE WHEN (m + 2) / 3 = 3 THEN v ELSE 0 END) / 10000.0 AS "第3季度",
        SUM(CASE WHEN (m + 2) / 3 = 4 THEN v ELSE 0 END) / 10000.0 AS "第4季度"
- FROM (SELECT d.productDesID AS k, CAST(substr(o.orderDate, 6, 2) AS INTEGER) AS m, SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) AS v
-       FROM "order" o CROSS JOIN orderDet d ON d.orderID = o.orderID
-       WHERE o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
-       GROUP BY d.productDesID, CAST(substr(o.orderDate, 6, 2) AS INTEGER))
+ FROM (SELECT d.productDesID AS k, month.m AS m, SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) AS v
+       FROM month
+       CROSS JOIN "order" o ON o.orderDate >= month.lo AND o.orderDate < month.hi
+                           AND o.orderDate <= date(?2) || '' 23:59:59''
+       CROSS JOIN orderDet d ON d.orderID = o.orderID
+       GROUP BY d.productDesID, month.m)
  JOIN productDes pd ON pd.productDesID = k
  GROUP BY pd.productDesID
  ORDER BY pd.productDesID'),
@@ -521,7 +541,11 @@ INSERT INTO saved_query (name, params, sql) VALUES
  JOIN productDes pd ON pd.productDesID = t.k
  ORDER BY pd.productDesID'),
 ('Calcu_EnterProductsSumTotalByMonth', 'StartDate,EndDate',
-'SELECT pd.name AS "产品名称",
+'WITH RECURSIVE month(m, lo, hi) AS (
+   SELECT CAST(strftime(''%m'', ?1) AS INTEGER), date(?1), date(?1, ''start of month'', ''+1 month'')
+   UNION ALL
+   SELECT CAST(strftime(''%m'', hi) AS INTEGER), hi, date(hi, ''+1 month'') FROM month WHERE hi <= date(?2))
+ SELECT pd.name AS "产品名称",
        SUM(CASE WHEN m = 1 THEN v ELSE 0 END) / 10000.0 AS "第1月份",
        SUM(CASE WHEN m = 2 THEN v ELSE 0 END) / 10000.0 AS "第2月份",
        SUM(CASE WHEN m = 3 THEN v ELSE 0 END) / 10000.0 AS "第3月份",
@@ -534,16 +558,21 @@ INSERT INTO saved_query (name, params, sql) VALUES
        SUM(CASE WHEN m = 10 THEN v ELSE 0 END) / 10000.0 AS "第10月份",
        SUM(CASE WHEN m = 11 THEN v ELSE 0 END) / 10000.0 AS "第11月份",
        SUM(CASE WHEN m = 12 THEN v ELSE 0 END) / 10000.0 AS "第12月份"
- FROM (SELECT d.productDesID AS k, CAST(substr(r.enterDate, 6, 2) AS INTEGER) AS m, SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) AS v
-       FROM productEnterRecord r
+ FROM (SELECT d.productDesID AS k, month.m AS m, SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) AS v
+       FROM month
+       CROSS JOIN productEnterRecord r ON r.enterDate >= month.lo AND r.enterDate < month.hi
+                                      AND r.enterDate <= date(?2) || '' 23:59:59''
        CROSS JOIN productEnterRecordDet d ON d.productEnterRecordID = r.productEnterRecordID
-       WHERE r.enterDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
-       GROUP BY d.productDesID, CAST(substr(r.enterDate, 6, 2) AS INTEGER))
+       GROUP BY d.productDesID, month.m)
  JOIN productDes pd ON pd.productDesID = k
  GROUP BY pd.productDesID
  ORDER BY pd.productDesID'),
 ('Calcu_EnterProductsAmountTotalByMonth', 'StartDate,EndDate',
-'SELECT pd.name AS "产品名称",
+'WITH RECURSIVE month(m, lo, hi) AS (
+   SELECT CAST(strftime(''%m'', ?1) AS INTEGER), date(?1), date(?1, ''start of month'', ''+1 month'')
+   UNION ALL
+   SELECT CAST(strftime(''%m'', hi) AS INTEGER), hi, date(hi, ''+1 month'') FROM month WHERE hi <= date(?2))
+ SELECT pd.name AS "产品名称",
        SUM(CASE WHEN m = 1 THEN v ELSE 0 END) AS "第1月份",
        SUM(CASE WHEN m = 2 THEN v ELSE 0 END) AS "第2月份",
        SUM(CASE WHEN m = 3 THEN v ELSE 0 END) AS "第3月份",
@@ -556,11 +585,12 @@ INSERT INTO saved_query (name, params, sql) VALUES
        SUM(CASE WHEN m = 10 THEN v ELSE 0 END) AS "第10月份",
        SUM(CASE WHEN m = 11 THEN v ELSE 0 END) AS "第11月份",
        SUM(CASE WHEN m = 12 THEN v ELSE 0 END) AS "第12月份"
- FROM (SELECT d.productDesID AS k, CAST(substr(r.enterDate, 6, 2) AS INTEGER) AS m, SUM(d.quantity) AS v
-       FROM productEnterRecord r
+ FROM (SELECT d.productDesID AS k, month.m AS m, SUM(d.quantity) AS v
+       FROM month
+       CROSS JOIN productEnterRecord r ON r.enterDate >= month.lo AND r.enterDate < month.hi
+                                      AND r.enterDate <= date(?2) || '' 23:59:59''
        CROSS JOIN productEnterRecordDet d ON d.productEnterRecordID = r.productEnterRecordID
-       WHERE r.enterDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
-       GROUP BY d.productDesID, CAST(substr(r.enterDate, 6, 2) AS INTEGER))
+       GROUP BY d.productDesID, month.m)
  JOIN productDes pd ON pd.productDesID = k
  GROUP BY pd.productDesID
  ORDER BY pd.productDesID');

@@ -135,8 +135,9 @@ CREATE TABLE "order" (
 );
 
 -- The statistics read orders by date, by customer and by month and salesman; the month
--- index hands the orders of a year over grouped, so the salesmen's months need no sort.
-CREATE INDEX order_date ON "order"(orderDate, employeeID);
+-- index hands the orders over grouped by month and salesman, so the salesmen's figures are
+-- summed without sorting the lines.
+CREATE INDEX order_date ON "order"(orderDate);
 CREATE INDEX order_customer ON "order"(customerID, orderDate, actualIncome);
 CREATE INDEX order_month ON "order"(substr(orderDate, 1, 7), employeeID, orderDate);
 

@@ -16,7 +16,6 @@ class Company : public AppendedRow, public QueryCollection {
 public:
     Company();
 
-
     const QString &Name() const { return m_name; }
     void setName(const QString &value);
     const QString &Tel() const { return m_tel; }

@@ -515,7 +515,7 @@ private slots:
         row("Calcu_CustomerActualPayTotal", {"order_customer"});
         row("Calcu_SupplierProEntRecSumTotal", {"productEnterRecord_supplier", "productEnterRecordDet_record"});
         row("Calcu_ActualPaySupplierTotal", {"productEnterRecord_supplier"});
-        row("Qry_EmployeeOrderSumTotalAndCount", sales);
+        row("Qry_EmployeeOrderSumTotalAndCount", months);
         row("Calcu_EmployeeSaleByMonth", months);
         row("Calcu_EmployeeSaleByQuarter", months);
         for (const char *q : {"Calcu_SaledProductSumTotalAndAmountTotal", "Calcu_SaledProductSumTotalByMonth",
@@ -539,11 +539,11 @@ private slots:
         for (int r = 0; r < plan->RecordCount(); ++r)
             steps << plan->valueAt(r, plan->fieldIndex(QStringLiteral("detail"))).toString();
         const QString text = steps.join(QLatin1Char('\n'));
-        for (const QString &step : steps) {
-            static const QRegularExpression scan(QStringLiteral("^SCAN (\\w+)"));
-            const auto m = scan.match(step);
-            QVERIFY2(!m.hasMatch() || m.captured(1) == QLatin1String("t"), qPrintable(text));
-        }
+        // The tables of documents, lines, receipts and payments under their names and aliases.
+        static const QRegularExpression scan(
+            QStringLiteral("^SCAN (o|d|r|order|orderDet|productEnterRecord|productEnterRecordDet|IncomeRecord|PaymentRecord)\\b"));
+        for (const QString &step : steps)
+            QVERIFY2(!scan.match(step).hasMatch(), qPrintable(text));
         for (const QString &index : indexes)
             QVERIFY2(text.contains(QStringLiteral("USING COVERING INDEX %1 (").arg(index)), qPrintable(text));
         if (query.startsWith(QLatin1String("Calcu_EmployeeSale")))
