@@ -219,8 +219,8 @@ void frmOrdDetLogin::cmdStoProAll_Click()
         return;
     ui::BusyPointer busy;
     auto all = std::make_shared<biz::StockProducts>();
-    all->GetByProductDesSuo(QString()); // XXX-GETALL until StockProducts::GetAll lands
-    dgStoPros->bind(all.get(), QStringLiteral("Qry_StoProBySuo"));
+    all->GetAll();
+    dgStoPros->bind(all.get(), QStringLiteral("All"));
     CStoPros = all;
     dgStoPros->setVisible(true);
     // The lot's ID, name and quick code, and the maker in the last column.

@@ -6,6 +6,7 @@
 #include "drorder.h"
 #include "errenum.h"
 #include "format.h"
+#include "frmorddetlogin.h"
 #include "frmordprisel.h"
 #include "frmordrec.h"
 #include "globals.h"
@@ -240,6 +241,7 @@ private slots:
     void lineChecks_data();
     void lineChecks();
     void lotDetails();
+    void stockLists();
     void sameLotTwice();
     void scratchFailureTakesTheLineBack();
     void savesAWholeOrder();
@@ -531,6 +533,60 @@ void TstOrderEntry::lotDetails()
     QCOMPARE(lines->currentRow(), 0);
     QCOMPARE(lines->text(6), QString());
     QCOMPARE(box(*w, QStringLiteral("txtSum"))->text(), QStringLiteral("3.5"));
+}
+
+// Down after a lookup makes the second lot the chosen one; the full list shows the lot's ID,
+// name and code and the maker; Alt+Down opens it; with no stock at all it says so.
+void TstOrderEntry::stockLists()
+{
+    docs::goodsIn({{1, 4, "2.8", QDate(2025, 3, 31), QStringLiteral("L4")}});
+    const qint32 second = docs::scalarInt(QStringLiteral("SELECT max(stockProductID) FROM stockProduct"));
+    auto w = openOrderWindow();
+    choose(*w, QStringLiteral("txtCusSuo"), QStringLiteral("c1"));
+    inLineDialog(*w, [&](ui::Form &f) {
+        auto *dlg = static_cast<sales::frmOrdDetLogin *>(&f);
+        QLineEdit *suo = box(f, QStringLiteral("txtStoProSuo"));
+        ui::DataGrid *lots = grid(f, QStringLiteral("dgStoPros"));
+        QTest::keyClicks(suo, QStringLiteral("P1"));
+        QCOMPARE(lots->rowCount(), 2);
+        QCOMPARE(dlg->CStoPro->ID(), m_lots.p1);
+        QTest::keyClick(suo, Qt::Key_Down);
+        QCOMPARE(dlg->CStoPro->ID(), second);
+        QCOMPARE(box(f, QStringLiteral("txtStoInfo(7)"))->text(), QStringLiteral("L4"));
+        QCOMPARE(focusName(), QStringLiteral("dgStoPros"));
+        // From the last row it stays there.
+        suo->setFocus();
+        QTest::keyClick(suo, Qt::Key_Down);
+        QCOMPARE(dlg->CStoPro->ID(), second);
+        // Enter in the grid goes on to the quantity, the lot of the row chosen.
+        QTest::keyClick(lots, Qt::Key_Up);
+        QCOMPARE(dlg->CStoPro->ID(), m_lots.p1);
+        QTest::keyClick(lots, Qt::Key_Return);
+        QVERIFY(lots->isHidden());
+        QCOMPARE(focusName(), QStringLiteral("txtOrdDetInput(0)"));
+
+        suo->clear();
+        QVERIFY(lots->isVisible());
+        click(f, QStringLiteral("cmdStoProAll"));
+        QCOMPARE(lots->dataMember(), QStringLiteral("Qry_StoProBySuo"));
+        lots->setVisible(false);
+        suo->setFocus();
+        QTest::keyClick(suo, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(lots->isVisible());
+        QCOMPARE(lots->dataMember(), QStringLiteral("All"));
+        QCOMPARE(lots->rowCount(), 4);
+        const int last = lots->columnCount() - 1;
+        QVERIFY(lots->isColumnVisible(2) && !lots->isColumnVisible(3) && !lots->isColumnVisible(last - 1));
+        QVERIFY(lots->isColumnVisible(last));
+        QCOMPARE(dlg->CStoPro->ID(), m_lots.p2);
+
+        testdb::execute(QStringLiteral("DELETE FROM stockProduct"));
+        lots->setVisible(false);
+        uitest::ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("现在库存为空"));
+        click(f, QStringLiteral("cmdStoProAll"));
+        QVERIFY(lots->isHidden());
+    });
 }
 
 // The same lot twice at one price is one line with the summed quantity; at another price it
