@@ -93,18 +93,13 @@ void DBTool::CloseDBConnection()
 
 void DBTool::Synchronize(const QString &baseFolder, const QString &masterFile, const QString &replicaFile)
 {
-    const QString master = baseFolder + masterFile;
-    const QString replica = baseFolder + replicaFile;
-    const QString missing = QStringLiteral("数据备份失败！原因:数据文件(") + m_connectionString + QStringLiteral(")丢失");
     try {
         const db::WorkgroupAccounts accounts = db::WorkgroupAccounts::load();
         checkAccount(db::ProgramFolder::file(kWorkgroupFile), accounts.user, accounts.password);
-        if (!QFileInfo(master).isFile() || !QFileInfo(replica).isFile())
-            raise(AppErr::ConnotFindFile, missing);
-        db::Maintenance::backupInto(master, replica);
+        db::Maintenance::backupInto(baseFolder + masterFile, baseFolder + replicaFile);
     } catch (const db::AppError &e) {
-        if (e.number() == AppErr::ConnotFindFile)
-            throw;
+        if (e.number() == db::RuntimeErr::FileNotFound)
+            raise(AppErr::ConnotFindFile, QStringLiteral("数据备份失败！原因:数据文件(") + m_connectionString + QStringLiteral(")丢失"));
         raise(AppErr::SynchronizeErr, QStringLiteral("数据备份失败！原因:") + e.description());
     }
 }
@@ -117,13 +112,11 @@ void DBTool::FixDatabase(const QString &oldDatabaseName, const QString &fixedDat
     try {
         const db::WorkgroupAccounts accounts = db::WorkgroupAccounts::load();
         checkAccount(db::ProgramFolder::file(kWorkgroupFile), accounts.user, accounts.password);
-        if (!QFileInfo(oldDatabaseName).isFile())
-            raise(AppErr::ConnotFindFile,
-                  QStringLiteral("数据修复和压缩失败！原因:数据文件(") + m_connectionString + QStringLiteral(")丢失。"));
         db::Maintenance::compactInPlace(oldDatabaseName, fixedDatabaseName);
     } catch (const db::AppError &e) {
-        if (e.number() == AppErr::ConnotFindFile)
-            throw;
+        if (e.number() == db::RuntimeErr::FileNotFound)
+            raise(AppErr::ConnotFindFile,
+                  QStringLiteral("数据修复和压缩失败！原因:数据文件(") + m_connectionString + QStringLiteral(")丢失。"));
         if (e.number() == db::Maintenance::DatabaseBusy)
             raise(AppErr::DBisOpen);
         raise(AppErr::FixDatabaseErr, QStringLiteral("数据修复和压缩失败！原因:") + e.description());
@@ -151,17 +144,46 @@ void DBTool::MakeDBReplicable(const QString &databasePath, const QString &databa
 }
 
 namespace {
+// Written when the first-start preparation begins, and when it has made the replica.
 const QString kFirstStartMark = QStringLiteral("FirstStartDone");
+const QString kReplicaMark = QStringLiteral("ReplicaMade");
+
+bool hasMark(const QString &name)
+{
+    return SharedConnection().scalar(QStringLiteral("SELECT count(*) FROM db_property WHERE name=?"), {name}).toInt() > 0;
 }
 
-bool IsFirstStart()
+void setMark(const QString &name)
 {
-    return SharedConnection().scalar(QStringLiteral("SELECT count(*) FROM db_property WHERE name=?"), {kFirstStartMark}).toInt() == 0;
+    SharedConnection().Execute(QStringLiteral("INSERT OR IGNORE INTO db_property(name, value) VALUES(?, 'T')"), {name});
+}
+} // namespace
+
+FirstStart FirstStartState()
+{
+    if (!hasMark(kFirstStartMark))
+        return FirstStart::NotBegun;
+    return hasMark(kReplicaMark) ? FirstStart::Done : FirstStart::ReplicaPending;
 }
 
 void MarkFirstStartDone()
 {
-    SharedConnection().Execute(QStringLiteral("INSERT OR IGNORE INTO db_property(name, value) VALUES(?, 'T')"), {kFirstStartMark});
+    setMark(kFirstStartMark);
+}
+
+void MarkReplicaMade()
+{
+    setMark(kReplicaMark);
+}
+
+void CopyReplica(const QString &databaseFile, const QString &replicaFile)
+{
+    if (!QFileInfo(QFileInfo(replicaFile).absolutePath()).isDir())
+        throw db::AppError(db::RuntimeErr::PathNotFound, QStringLiteral("路径未找到"));
+    if (!QFileInfo(databaseFile).isFile())
+        throw db::AppError(db::RuntimeErr::FileNotFound, QStringLiteral("文件未找到"));
+    if (!QFileInfo::exists(replicaFile))
+        db::Maintenance::backupInto(databaseFile, replicaFile);
 }
 
 void CloseSharedConnection()

@@ -41,9 +41,17 @@ void EnsureConnection();
 // Closes SharedConnection but keeps the object, as the first-start preparation does.
 void CloseSharedConnection();
 
-// The first-start mark of the database (a row of db_property): the preparation of the first
-// start runs once per database.
-bool IsFirstStart();
+// The first-start marks of the database (rows of db_property): the preparation of the first
+// start begins once per database; one that ended before it made the replica is finished by a
+// later start.
+enum class FirstStart { NotBegun, ReplicaPending, Done };
+FirstStart FirstStartState();
 void MarkFirstStartDone();
+void MarkReplicaMade();
+
+// The backup replica of the first start: a copy of the database whose folder must exist
+// (76 otherwise). A replica that is there already is kept: it may hold the only copy of
+// earlier data. The engine's failures pass unchanged.
+void CopyReplica(const QString &databaseFile, const QString &replicaFile);
 
 } // namespace biz

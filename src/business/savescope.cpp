@@ -41,11 +41,6 @@ void giveKeysBack(Frame &frame)
 
 } // namespace
 
-bool SaveScope::active()
-{
-    return g_depth > 0;
-}
-
 void SaveScope::run(const QString &saveErrText, const std::function<void()> &body)
 {
     auto fail = [&](const db::AppError &cause) { throw db::AppError(AppErr::SaveErr, saveErrText, cause); };

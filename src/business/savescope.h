@@ -18,7 +18,6 @@ void run(const QString &saveErrText, const std::function<void()> &body);
 // Inside run: the next key of a MAX_ID row, stored in id (a member of owner) and moved on in
 // MAX_ID.
 qint32 newId(const QString &maxIdKey, qint32 &id, Row &owner);
-bool active();
 // An object that goes away takes itself off the keys to give back.
 void forget(const Row *owner);
 }

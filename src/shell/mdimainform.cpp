@@ -279,7 +279,7 @@ void MDIMainForm::runAction(const QString &name)
     }
     if (name == QLatin1String("SysChangePsw") || name == QLatin1String("SysAddOperator")
         || name == QLatin1String("SysBackup") || name == QLatin1String("SysFix")) {
-        // The menu is the only door the original had; the role is checked again here.
+        // A disabled menu item is not enough: the role is checked again before the job runs.
         if (!mayMaintain())
             return;
         if (name == QLatin1String("SysChangePsw")) {

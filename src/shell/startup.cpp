@@ -35,22 +35,18 @@ bool isDBToolError(int number)
     return number >= biz::DBToolErr::ekDBFileNotFound && number <= biz::DBToolErr::ekDBConnectFailed;
 }
 
-// The replica is a plain copy; the folder data_backup must be there already.
-void copyReplica(const QString &from, const QString &to)
+const QString kDatabaseFile = QStringLiteral("data/data.mdb");
+const QString kReplicaFile = QStringLiteral("data_backup/data.mdb");
+
+// The preparation's work on the file: both connections close, since the database is opened
+// alone to make it replicable; then the replica, which the second mark records.
+void makeReplicableWithReplica()
 {
-    if (!QFileInfo(QFileInfo(to).absolutePath()).isDir())
-        throw db::AppError(db::RuntimeErr::PathNotFound, QStringLiteral("路径未找到"));
-    if (!QFileInfo(from).isFile())
-        throw db::AppError(db::RuntimeErr::FileNotFound, QStringLiteral("文件未找到"));
-    const QString temp = to + QStringLiteral(".tmp");
-    QFile::remove(temp);
-    if (!QFile::copy(from, temp))
-        throw db::AppError(75, QStringLiteral("路径/文件访问错误"));
-    QFile::remove(to);
-    if (!QFile::rename(temp, to)) {
-        QFile::remove(temp);
-        throw db::AppError(75, QStringLiteral("路径/文件访问错误"));
-    }
+    biz::CloseSharedConnection();
+    biz::deReport().closeConnection();
+    biz::SharedDBTool()->MakeDBReplicable(db::ProgramFolder::path(), QLatin1Char('/') + kDatabaseFile);
+    biz::CopyReplica(db::ProgramFolder::file(kDatabaseFile), db::ProgramFolder::file(kReplicaFile));
+    biz::MarkReplicaMade();
 }
 
 } // namespace
@@ -86,7 +82,8 @@ void PrepareFirstRun()
 {
     frmMsg *busy = nullptr;
     try {
-        if (biz::IsFirstStart()) {
+        const biz::FirstStart state = biz::FirstStartState();
+        if (state == biz::FirstStart::NotBegun) {
             ui::setMousePointer(ui::MousePointer::Hourglass);
             busy = new frmMsg;
             busy->setAttribute(Qt::WA_DeleteOnClose);
@@ -95,16 +92,19 @@ void PrepareFirstRun()
             busy->show();
             // Recorded first, so that a preparation failing later is not repeated.
             biz::MarkFirstStartDone();
-            biz::CloseSharedConnection();
-            biz::deReport().closeConnection();
-            biz::SharedDBTool()->MakeDBReplicable(db::ProgramFolder::path(), QStringLiteral("/data/data.mdb"));
-            copyReplica(db::ProgramFolder::file(QStringLiteral("data/data.mdb")),
-                        db::ProgramFolder::file(QStringLiteral("data_backup/data.mdb")));
+            makeReplicableWithReplica();
             ui::setMousePointer(ui::MousePointer::Default);
             busy->setWindowTitle(QStringLiteral("初始化成功！ "));
             busy->Unload();
             busy->close();
             busy = nullptr;
+        } else if (state == biz::FirstStart::ReplicaPending) {
+            // A first start that ended before its replica is finished quietly; its failure
+            // was reported then, and the next backup makes the replica as well.
+            try {
+                makeReplicableWithReplica();
+            } catch (const db::AppError &) {
+            }
         }
         biz::deReport().openConnection();
     } catch (const db::AppError &e) {
@@ -113,7 +113,9 @@ void PrepareFirstRun()
             busy->Unload();
             busy->close();
         }
-        if (e.number() == db::RuntimeErr::GenericFailure || e.number() == db::RuntimeErr::FileNotFound) {
+        const bool missing = (e.number() == db::RuntimeErr::GenericFailure || e.number() == db::RuntimeErr::FileNotFound)
+                             && !QFileInfo(db::ProgramFolder::file(kDatabaseFile)).isFile();
+        if (missing) {
             ui::MsgBox(QStringLiteral("程序使用的数据库初始化(创建复制)失败！原因:数据文件(") + db::ProgramFolder::path()
                            + QStringLiteral("/data/data.mdb)丢失"),
                        ui::MsgButtons::OkOnly, ui::MsgIcon::None, kProgramTitle);

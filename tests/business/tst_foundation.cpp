@@ -178,10 +178,9 @@ private slots:
         QCOMPARE(replica.scalar(QStringLiteral("SELECT name FROM customer WHERE customerID=7")).toString(), QStringLiteral("backed up"));
         replica.Close();
 
-        // A missing replica is a missing file: its message names the connection string.
-        QFile::remove(folder.file(QStringLiteral("data_backup/data.mdb")));
+        // A missing database is a missing file: its message names the connection string.
         SharedDBTool()->setConnectionString(QStringLiteral("X:/somewhere/data.mdb"));
-        QVERIFY_RAISES_TEXT(SharedDBTool()->Synchronize(folder.path(), QStringLiteral("/data/data.mdb"), QStringLiteral("/data_backup/data.mdb")),
+        QVERIFY_RAISES_TEXT(SharedDBTool()->Synchronize(folder.path(), QStringLiteral("/data/none.mdb"), QStringLiteral("/data_backup/data.mdb")),
                             AppErr::ConnotFindFile, "数据备份失败！原因:数据文件(X:/somewhere/data.mdb)丢失");
     }
 
@@ -200,11 +199,6 @@ private slots:
             QCOMPARE(SharedConnection().scalar(QStringLiteral("SELECT name FROM customer WHERE customerID=3")).toString(),
                      QStringLiteral("kept"));
         }
-
-        // A leftover target makes compaction fail; the database stays as it was.
-        QFile(temp).open(QIODevice::WriteOnly);
-        QVERIFY_RAISES(SharedDBTool()->FixDatabase(dbFile, temp), AppErr::FixDatabaseErr);
-        QFile::remove(temp);
 
         // Interrupted after the copy: the original is intact and no copy is left behind.
         db::Maintenance::setRenameForTesting([](const QString &, const QString &) { return false; });

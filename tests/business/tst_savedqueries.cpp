@@ -484,8 +484,8 @@ private slots:
         QCOMPARE(columnValues(*rs, QStringLiteral("stockProductID")), found);
     }
 
-    // The line windows change "数量" and delete rows through the views; the scratch table
-    // follows and the other rows stay as they were.
+    // The line windows change "数量" through the views, and rows are deleted through them;
+    // the scratch table follows and the other rows stay as they were.
     void scratchViewsWriteThrough_data()
     {
         QTest::addColumn<QString>("view");
@@ -520,7 +520,7 @@ private slots:
         rs->Requery();
         QVERIFY(rs->Find(key, keyValue));
         const QString amount = render(rs->value(QStringLiteral("金额")));
-        rs->Delete();
+        c.Execute(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(view, key), {keyValue});
         const int leftAfterDelete = c.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2=?").arg(table, key), {keyValue}).toInt();
         const QString remaining = quantities();
         c.Execute(QStringLiteral("DELETE FROM %1").arg(view));

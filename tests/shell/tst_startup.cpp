@@ -11,6 +11,7 @@
 #include "programfolder.h"
 #include "role.h"
 #include "shutdown.h"
+#include "startas.h"
 #include "startup.h"
 #include "testfolder.h"
 #include "textvalues.h"
@@ -40,22 +41,6 @@ public:
         setClientSize(3000, 2000);
     }
 };
-
-void typeLogin(frmLogin &login, const QString &code, const QString &password)
-{
-    login.txtCode->setText(code);
-    QTest::keyClick(login.txtCode, Qt::Key_Return);
-    login.txtPassword->setText(password);
-    login.cmdOK->click();
-}
-
-// Starts the program and logs in through the login dialog.
-shell::StartResult startAs(const QString &code, const QString &password)
-{
-    ScriptedModals modals;
-    modals.expect(QStringLiteral("frmLogin"), [&](ui::Form &f) { typeLogin(static_cast<frmLogin &>(f), code, password); });
-    return shell::StartUp();
-}
 
 void addOperator(const QString &code, const QString &password, int roleId)
 {
@@ -151,6 +136,44 @@ private slots:
         shell::ShutDown();
         // Recorded before it failed, so the next start does not try again.
         QCOMPARE(startAs(QStringLiteral("admin"), QStringLiteral("admin")), shell::StartResult::Working);
+    }
+
+    // A first start that ended after its mark, before the replica: the next start finishes
+    // the preparation without a word.
+    void nextStartFinishesTheFirstStart()
+    {
+        freshFolder(false);
+        biz::MarkFirstStartDone();
+        shell::ShutDown();
+        BusyWatcher busy;
+        QCOMPARE(startAs(QStringLiteral("admin"), QStringLiteral("admin")), shell::StartResult::Working);
+        QVERIFY(busy.captions.isEmpty()); // without its folder the replica waits, and no box says so again
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("data_backup/data.mdb"))));
+        shell::ShutDown();
+
+        QDir().mkpath(m_folder->file(QStringLiteral("data_backup")));
+        QCOMPARE(startAs(QStringLiteral("admin"), QStringLiteral("admin")), shell::StartResult::Working);
+        QCOMPARE(testdb::integrityCheck(m_folder->file(QStringLiteral("data_backup/data.mdb"))), QStringLiteral("ok"));
+        QCOMPARE(testdb::scalar(QStringLiteral("SELECT value FROM db_property WHERE name='Replicable'")).toString(),
+                 QStringLiteral("T"));
+        QVERIFY(biz::FirstStartState() == biz::FirstStart::Done);
+        QVERIFY(busy.captions.isEmpty());
+    }
+
+    // A replica already there on a first start may hold the only copy of earlier data.
+    void firstStartKeepsAReplicaThatIsThere()
+    {
+        freshFolder();
+        const QString replica = m_folder->file(QStringLiteral("data_backup/data.mdb"));
+        QVERIFY(QFile::copy(m_folder->file(QStringLiteral("data/data.mdb")), replica));
+        QFile f(replica);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        QCOMPARE(startAs(QStringLiteral("admin"), QStringLiteral("admin")), shell::StartResult::Working);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QVERIFY(biz::FirstStartState() == biz::FirstStart::Done);
     }
 
     void missingDatabaseEndsTheProgram()
@@ -364,12 +387,26 @@ private slots:
             biz::EnsureConnection();
             QCOMPARE(testdb::scalar(QStringLiteral("SELECT count(*) FROM operator")).toInt(), 1);
         }
+        const QString backupFolder = m_folder->file(QStringLiteral("data_backup"));
         {
-            QFile::remove(m_folder->file(QStringLiteral("data_backup/data.mdb")));
+            // A replica gone with its folder is made again.
+            QVERIFY(QDir(backupFolder).removeRecursively());
             ScriptedMessages boxes;
-            boxes.expect(QStringLiteral("数据备份失败！原因:数据文件(%1)丢失").arg(m_folder->file(QStringLiteral("data/data.mdb"))));
+            boxes.expect(QStringLiteral("备份成功！"));
+            main->runAction(QStringLiteral("SysBackup"));
+            QVERIFY(QFile::exists(m_folder->file(QStringLiteral("data_backup/data.mdb"))));
+        }
+        {
+            // A file where the folder belongs: the backup fails and says why.
+            QVERIFY(QDir(backupFolder).removeRecursively());
+            QFile blocker(backupFolder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+            ScriptedMessages boxes;
+            boxes.expect(QStringLiteral("数据备份失败！原因:Could not make the folder '%1'.").arg(backupFolder));
             main->runAction(QStringLiteral("SysBackup"));
             QCOMPARE(boxes.last().title, ui::kTitleWarn);
+            QCOMPARE(boxes.last().icon, ui::MsgIcon::Critical);
             QVERIFY(main->isLoaded()); // the main window goes on working
         }
     }

@@ -78,4 +78,11 @@ bool reportConnectionOpen()
     return biz::deReport().isOpen();
 }
 
+QString integrityCheck(const QString &databaseFile)
+{
+    db::Connection file;
+    file.Open(databaseFile, db::OpenMode::File);
+    return file.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+}
+
 } // namespace testdb

@@ -46,4 +46,6 @@ db::RecordsetPtr query(const QString &sql, const QVariantList &values = {});
 bool sharedConnectionOpen();
 // Whether the report connection is open, without opening it.
 bool reportConnectionOpen();
+// The engine's verdict on a whole database file ("ok" when sound), read on a connection of its own.
+QString integrityCheck(const QString &databaseFile);
 }

@@ -525,29 +525,6 @@ QVariant Recordset::valueAt(int row, int column) const
     return cell(m_order[size_t(row)], column);
 }
 
-void Recordset::AddNew()
-{
-    requireOpen();
-    requireUpdatable();
-    const int storeRow = m_store.rows();
-    m_store.beginRow();
-    for (int c = 0; c < m_fields.size(); ++c)
-        m_store.putNull();
-    m_store.endRow();
-    if (m_rowidIdentity)
-        m_rowids.push_back(0);
-    Edit e;
-    e.values = QVector<QVariant>(m_fields.size());
-    e.original = e.values;
-    e.changed = QVector<bool>(m_fields.size(), false);
-    e.state = RowState::New;
-    m_edits.insert(storeRow, e);
-    m_order.push_back(storeRow);
-    const int at = int(m_order.size()) - 1;
-    emit rowsInserted(at, at);
-    setPos(at);
-}
-
 void Recordset::setValue(const QString &name, const QVariant &v)
 {
     const int i = fieldIndex(name);
@@ -593,50 +570,32 @@ void Recordset::writeRow(int storeRow)
     if (it == m_edits.end() || it->state == RowState::Unchanged)
         return;
     Edit &row = *it;
-    QStringList cols;
+    // The row is found by its identity and by the old values of the changed columns, so a
+    // row changed by somebody else since it was read is not overwritten. Money is compared as
+    // money: a value SQL computed unrounded still matches what was read.
+    QStringList sets;
     QVariantList vals;
     for (int c = 0; c < m_fields.size(); ++c) {
         if (row.changed[c]) {
-            cols << quoteIdent(m_fields[c].name);
+            sets << quoteIdent(m_fields[c].name) + QStringLiteral("=?");
             vals << row.values[c];
         }
     }
-    if (row.state == RowState::New) {
-        const QString sql = cols.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(m_table))
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(quoteIdent(m_table), cols.join(QLatin1Char(',')), QStringList(cols.size(), QStringLiteral("?")).join(QLatin1Char(',')));
-        m_conn->Execute(sql, vals);
-        if (m_rowidIdentity) {
-            row.identity = {QVariant(m_conn->lastInsertRowId())};
-        } else {
-            row.identity.clear();
-            for (const QString &k : m_keyColumns)
-                row.identity.push_back(row.values[fieldIndex(k)]);
-        }
-    } else {
-        // The row is found by its identity and by the old values of the changed columns,
-        // so a row changed by somebody else since it was read is not overwritten. Money is
-        // compared as money: a value SQL computed unrounded still matches what was read.
-        QStringList sets;
-        for (const QString &c : cols)
-            sets << c + QStringLiteral("=?");
-        QString where = whereIdentity(row.identity, &vals);
-        for (int c = 0; c < m_fields.size(); ++c) {
-            if (!row.changed[c])
-                continue;
-            const QString col = quoteIdent(m_fields[c].name);
-            where += m_fields[c].money ? QStringLiteral(" AND ROUND(%1, 4) IS ?").arg(col) : QStringLiteral(" AND %1 IS ?").arg(col);
-            vals << row.original[c];
-        }
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoteIdent(m_table), sets.join(QLatin1Char(',')), where);
-        // A view's INSTEAD OF trigger reports no changed rows of its own.
-        if (m_conn->Execute(sql, vals) == 0 && !m_isView)
-            throw AppError(-2147217864, QStringLiteral("无法为更新定位行。一些值可能已在最后一次读取后已更改。"));
-        if (!m_rowidIdentity)
-            for (int k = 0; k < m_keyColumns.size(); ++k)
-                row.identity[k] = row.values[fieldIndex(m_keyColumns[k])];
+    QString where = whereIdentity(row.identity, &vals);
+    for (int c = 0; c < m_fields.size(); ++c) {
+        if (!row.changed[c])
+            continue;
+        const QString col = quoteIdent(m_fields[c].name);
+        where += m_fields[c].money ? QStringLiteral(" AND ROUND(%1, 4) IS ?").arg(col) : QStringLiteral(" AND %1 IS ?").arg(col);
+        vals << row.original[c];
     }
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoteIdent(m_table), sets.join(QLatin1Char(',')), where);
+    // A view's INSTEAD OF trigger reports no changed rows of its own.
+    if (m_conn->Execute(sql, vals) == 0 && !m_isView)
+        throw AppError(-2147217864, QStringLiteral("无法为更新定位行。一些值可能已在最后一次读取后已更改。"));
+    if (!m_rowidIdentity)
+        for (int k = 0; k < m_keyColumns.size(); ++k)
+            row.identity[k] = row.values[fieldIndex(m_keyColumns[k])];
     row.original = row.values;
     row.changed.fill(false);
     row.state = RowState::Unchanged;
@@ -647,34 +606,6 @@ void Recordset::Update()
     requireUpdatable();
     requireCurrent();
     writeRow(m_order[size_t(m_pos)]);
-}
-
-void Recordset::UpdateBatch()
-{
-    requireUpdatable();
-    requireOpen();
-    for (const qint32 storeRow : m_order)
-        writeRow(storeRow);
-}
-
-void Recordset::Delete()
-{
-    requireUpdatable();
-    requireCurrent();
-    const int storeRow = m_order[size_t(m_pos)];
-    const auto it = m_edits.constFind(storeRow);
-    if (it == m_edits.constEnd() || it->state != RowState::New) {
-        QVariantList vals;
-        const QString where = whereIdentity(identityOf(storeRow), &vals);
-        m_conn->Execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteIdent(m_table), where), vals);
-    }
-    m_edits.remove(storeRow);
-    const int at = m_pos;
-    m_order.erase(m_order.begin() + at);
-    emit rowsRemoved(at, at);
-    // The cursor stays on the deleted place: the next row moves into it, or EOF.
-    m_pos = std::min(at, int(m_order.size()));
-    emit positionChanged();
 }
 
 } // namespace db

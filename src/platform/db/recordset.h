@@ -64,19 +64,15 @@ public:
 
     // Sort text as "field [ASC|DESC], ..."; an empty text restores query order.
     void setSort(const QString &sort);
-    QString sort() const { return m_sort; }
     // Moves to the next row (from the current one, included) whose field equals value
     // (texts compared without case); EOF when none. Returns whether one was found.
     bool Find(const QString &field, const QVariant &value);
 
-    // Writing (only on an updatable result set).
-    bool isUpdatable() const { return !m_table.isEmpty(); }
-    void AddNew();
+    // Writing, on an updatable result set: the current row's changed values are written
+    // back by Update.
     void setValue(const QString &name, const QVariant &value);
     void setValue(int index, const QVariant &value);
-    void Update();      // writes the current row
-    void UpdateBatch(); // writes every changed row
-    void Delete();      // deletes the current row at once
+    void Update();
 
     // Row access without moving the cursor (grids).
     QVariant valueAt(int row, int column) const;
@@ -85,15 +81,13 @@ signals:
     void positionChanged();
     void rowsReset();
     void rowChanged(int row);
-    void rowsInserted(int first, int last);
-    void rowsRemoved(int first, int last);
 
 private:
     friend std::shared_ptr<Recordset> query(Connection &, const QString &, const QVariantList &, int, const QStringList &);
     friend std::shared_ptr<Recordset> queryForUpdate(Connection &, const QString &, const QString &, const QVariantList &,
                                                      const QStringList &, int);
 
-    enum class RowState : quint8 { Unchanged, New, Modified };
+    enum class RowState : quint8 { Unchanged, Modified };
     enum class Kind : quint8 { Plain, Money, DateTime, Boolean };
     struct Field {
         QString name;
@@ -110,6 +104,7 @@ private:
     };
 
     Recordset() = default;
+    bool isUpdatable() const { return !m_table.isEmpty(); }
     void load();
     void requireOpen() const;
     void requireCurrent() const;

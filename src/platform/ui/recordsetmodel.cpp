@@ -44,8 +44,6 @@ bool RecordsetModel::setRecordset(db::RecordsetPtr recordset)
 void RecordsetModel::follow(const db::RecordsetPtr &rs)
 {
     m_links << connect(rs.get(), &db::Recordset::rowsReset, this, &RecordsetModel::refresh)
-            << connect(rs.get(), &db::Recordset::rowsInserted, this, &RecordsetModel::refresh)
-            << connect(rs.get(), &db::Recordset::rowsRemoved, this, &RecordsetModel::refresh)
             << connect(rs.get(), &db::Recordset::rowChanged, this, [this](int row) {
                    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
                });

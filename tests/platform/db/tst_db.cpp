@@ -319,12 +319,10 @@ private slots:
         m_conn.Execute(QStringLiteral("INSERT INTO t(id, name) VALUES(1, 'old')"));
         auto rs = db::queryForUpdate(m_conn, QStringLiteral("t"), QStringLiteral("id=?"), {1});
         rs->setValue(QStringLiteral("name"), QStringLiteral("new"));
-        rs->AddNew();
-        rs->setValue(QStringLiteral("id"), 2);
         rs->setValue(QStringLiteral("amount"), QVariant::fromValue(Currency::fromString(QStringLiteral("9.99"))));
-        rs->UpdateBatch();
+        rs->Update();
         QCOMPARE(m_conn.scalar(QStringLiteral("SELECT name FROM t WHERE id=1")).toString(), QStringLiteral("new"));
-        QCOMPARE(m_conn.scalar(QStringLiteral("SELECT amount FROM t WHERE id=2")).toDouble(), 9.99);
+        QCOMPARE(m_conn.scalar(QStringLiteral("SELECT amount FROM t WHERE id=1")).toDouble(), 9.99);
 
         // A row changed by somebody else since it was read is not overwritten.
         auto stale = db::queryForUpdate(m_conn, QStringLiteral("t"), QStringLiteral("id=1"));

@@ -32,12 +32,16 @@ void Connection::Open(const QString &path, OpenMode mode)
         return;
     if (mode != OpenMode::Create && !QFileInfo(path).isFile())
         throw AppError(RuntimeErr::GenericFailure, QStringLiteral("Could not find file '%1'.").arg(path));
+    // Taken before the file is opened: a compaction running elsewhere replaces it first.
+    if (mode == OpenMode::Database)
+        m_lock.lockShared(path);
     sqlite3 *handle = nullptr;
     // Every connection lives on the one thread that made it: no locking per call.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, clockVfsName()) != SQLITE_OK) {
         const QString msg = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
         sqlite3_close(handle);
+        m_lock.release();
         throw AppError(RuntimeErr::GenericFailure, msg);
     }
     sqlite3_busy_timeout(handle, 5000);
@@ -65,6 +69,7 @@ void Connection::Close()
     dropStatements();
     // Closing rolls back whatever is still open.
     sqlite3_close_v2(m_db);
+    m_lock.release();
     m_db = nullptr;
     m_savepoints = 0;
     ++m_generation;

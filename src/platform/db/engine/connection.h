@@ -1,5 +1,7 @@
 #pragma once
 
+#include "folderlock.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -13,9 +15,9 @@ namespace db {
 
 enum class ObjectState { Closed = 0, Open = 1 };
 
-// Database: the program's database file, which must exist. File: any SQLite file of ours that
-// must exist (the workgroup file, maintenance copies), as it is. Create: the same, made when
-// missing.
+// Database: the program's database file, which must exist; the connection holds its folder
+// lock shared while it is open. File: any SQLite file of ours that must exist (the workgroup
+// file, maintenance copies), as it is. Create: the same, made when missing.
 enum class OpenMode { Database, File, Create };
 
 // One SQLite database file. Never creates a missing file. Keeps its prepared statements for
@@ -66,6 +68,7 @@ private:
     QString m_path;
     quint64 m_generation = 0;
     QHash<QByteArray, sqlite3_stmt *> m_idle;
+    FolderLock m_lock;
     int m_savepoints = 0;
 };
 

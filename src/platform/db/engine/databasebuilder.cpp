@@ -8,8 +8,10 @@
 #include "workgroup.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSettings>
+#include <unistd.h>
 
 namespace db {
 
@@ -28,12 +30,12 @@ QString DatabaseBuilder::shippedSql(const QString &fileName)
     return resourceText(fileName);
 }
 
-void DatabaseBuilder::build(const QString &programFolder)
+void DatabaseBuilder::build(const QString &folder)
 {
-    const QString dataDir = programFolder + QStringLiteral("/data");
+    const QString dataDir = folder + QStringLiteral("/data");
     QDir().mkpath(dataDir);
 
-    const QString settingsPath = programFolder + QLatin1Char('/') + settingsFileName();
+    const QString settingsPath = folder + QLatin1Char('/') + settingsFileName();
     QFile::remove(settingsPath);
     {
         QFile out(settingsPath);
@@ -46,12 +48,9 @@ void DatabaseBuilder::build(const QString &programFolder)
     const QString temp = dbPath + QStringLiteral(".new");
     QFile::remove(temp);
     {
-        {
-            Connection empty;
-            empty.Open(temp, OpenMode::Create);
-        }
         Connection conn;
-        conn.Open(temp);
+        conn.Open(temp, OpenMode::Create);
+        conn.ExecuteScript(QStringLiteral("PRAGMA foreign_keys=ON"));
         Transaction tx(conn);
         conn.ExecuteScript(resourceText(QStringLiteral("schema.sql")));
         conn.ExecuteScript(resourceText(QStringLiteral("queries.sql")));
@@ -75,6 +74,51 @@ void DatabaseBuilder::build(const QString &programFolder)
                           settings.value(QStringLiteral("workgroup/password")).toString());
     Workgroup::setAccount(mdw, settings.value(QStringLiteral("workgroup/ownerUser")).toString(),
                           settings.value(QStringLiteral("workgroup/ownerPassword")).toString());
+}
+
+namespace {
+// Copies a file so that the target either does not exist or is whole: the copy is written and
+// flushed under a temporary name and then takes the target's name only if that is still free.
+bool copyWhereMissing(const QString &from, const QString &to)
+{
+    const QString temp = to + QStringLiteral(".new");
+    QFile::remove(temp);
+    {
+        QFile in(from);
+        QFile out(temp);
+        if (!in.open(QIODevice::ReadOnly))
+            throw AppError(RuntimeErr::FileNotFound, QStringLiteral("文件未找到: %1").arg(from));
+        if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) != in.size() || !out.flush()
+            || ::fsync(out.handle()) != 0) {
+            out.remove();
+            throw AppError(RuntimeErr::PathNotFound, QStringLiteral("无法写入 %1").arg(temp));
+        }
+    }
+    // QFile::rename never replaces an existing file.
+    if (QFile::rename(temp, to))
+        return true;
+    QFile::remove(temp);
+    if (!QFileInfo::exists(to))
+        throw AppError(RuntimeErr::PathNotFound, QStringLiteral("无法写入 %1").arg(to));
+    return false;
+}
+} // namespace
+
+QStringList DatabaseBuilder::installMissing(const QString &templateFolder, const QString &programFolder)
+{
+    QStringList made;
+    for (const QString &file : {settingsFileName(), QStringLiteral("data/Secured.mdw"), QStringLiteral("data/data.mdb")}) {
+        const QString target = programFolder + QLatin1Char('/') + file;
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+            continue;
+        if (file.endsWith(QLatin1String("data.mdb")) && QFileInfo::exists(programFolder + QStringLiteral("/data/temp.mdb")))
+            continue;
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (copyWhereMissing(templateFolder + QLatin1Char('/') + file, target))
+            made << file;
+    }
+    QDir().mkpath(programFolder + QStringLiteral("/data_backup"));
+    return made;
 }
 
 } // namespace db

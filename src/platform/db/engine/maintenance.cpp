@@ -2,8 +2,10 @@
 
 #include "apperror.h"
 #include "connection.h"
+#include "folderlock.h"
 #include "statement.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -28,12 +30,34 @@ bool atomicRename(const QString &from, const QString &to)
 
 [[noreturn]] void missing(const QString &path)
 {
-    throw AppError(RuntimeErr::GenericFailure, QStringLiteral("Could not find file '%1'.").arg(path));
+    throw AppError(RuntimeErr::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
 }
 
 [[noreturn]] void engineError(sqlite3 *h)
 {
     throw AppError(RuntimeErr::GenericFailure, QString::fromUtf8(h ? sqlite3_errmsg(h) : "out of memory"));
+}
+
+// A database file with whatever the engine may have left beside it.
+void removeDatabaseFile(const QString &path)
+{
+    for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+// Raises the engine's verdict unless the whole file reads back sound.
+void checkIntegrity(Connection &conn)
+{
+    QString verdict;
+    {
+        Statement check(conn, QByteArray("PRAGMA integrity_check"));
+        if (check.step())
+            verdict = check.rawValue(0).toString();
+    }
+    if (verdict == QLatin1String("ok"))
+        return;
+    verdict.remove(QStringLiteral("*** in database main ***\n"));
+    throw AppError(RuntimeErr::GenericFailure, verdict.isEmpty() ? QStringLiteral("integrity check failed") : verdict);
 }
 
 // Copies every page of source into target in one step.
@@ -61,37 +85,51 @@ void Maintenance::backupInto(const QString &source, const QString &target)
 {
     if (!QFileInfo(source).isFile())
         missing(source);
-    if (!QFileInfo(target).isFile())
-        missing(target);
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw AppError(RuntimeErr::PathNotFound, QStringLiteral("Could not make the folder '%1'.").arg(folder));
+    // A copy left by a backup that was stopped is ours: it never became the replica.
     const QString temp = target + QStringLiteral(".tmp");
-    QFile::remove(temp);
+    removeDatabaseFile(temp);
     try {
         Connection src;
         src.Open(source, OpenMode::File);
         Connection dst;
         dst.Open(temp, OpenMode::Create);
         copyPages(src, dst);
+        // The replica stands alone: no log beside it in its folder.
+        dst.ExecuteScript(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        // The copy is the source page for page: a damaged source never replaces a sound replica.
+        checkIntegrity(dst);
     } catch (...) {
-        QFile::remove(temp);
+        removeDatabaseFile(temp);
         throw;
     }
     if (!atomicRename(temp, target)) {
-        QFile::remove(temp);
+        removeDatabaseFile(temp);
         throw AppError(RuntimeErr::GenericFailure, QStringLiteral("Could not replace '%1'.").arg(target));
     }
 }
 
 void Maintenance::compactInPlace(const QString &source, const QString &target)
 {
-    if (!QFileInfo(source).isFile())
+    if (!QFileInfo(source).isFile()) {
+        // Without the database, a target left behind may be the only copy of it.
+        if (QFileInfo::exists(target))
+            throw AppError(RuntimeErr::GenericFailure, QStringLiteral("File '%1' already exists.").arg(target));
         missing(source);
-    if (QFileInfo::exists(target))
-        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("File '%1' already exists.").arg(target));
+    }
+    // Held until the new file has taken the old one's place: no program opens the old one meanwhile.
+    FolderLock lock;
+    if (!lock.tryLockExclusive(source))
+        throw AppError(DatabaseBusy, QStringLiteral("The database is open in another program."));
     bool wrote = false;
     try {
         Connection src;
         src.Open(source, OpenMode::File);
         sqlite3_busy_timeout(src.handle(), 0);
+        // First, so that a damaged file is left exactly as it was.
+        checkIntegrity(src);
         // Leaving the write-ahead log folds it into the file and needs the file to ourselves,
         // so it also tells whether anybody else has it open; an exclusive lock tells the same
         // of a file in the rollback journal.
@@ -106,23 +144,18 @@ void Maintenance::compactInPlace(const QString &source, const QString &target)
         alone("PRAGMA journal_mode=DELETE");
         alone("BEGIN EXCLUSIVE");
         src.Execute(QStringLiteral("COMMIT"));
-        QString verdict;
-        {
-            Statement check(src, QByteArray("PRAGMA integrity_check"));
-            if (check.step())
-                verdict = check.rawValue(0).toString();
-        }
-        if (verdict != QLatin1String("ok"))
-            throw AppError(RuntimeErr::GenericFailure, verdict.isEmpty() ? QStringLiteral("integrity check failed") : verdict);
+        // The database is whole, so a target left behind is a partial copy of an earlier
+        // compaction that was stopped: the database was never deleted for it.
+        removeDatabaseFile(target);
         wrote = true;
         src.Execute(QStringLiteral("VACUUM INTO ?1"), {target});
     } catch (...) {
         if (wrote)
-            QFile::remove(target);
+            removeDatabaseFile(target);
         throw;
     }
     if (!atomicRename(target, source)) {
-        QFile::remove(target);
+        removeDatabaseFile(target);
         throw AppError(RuntimeErr::GenericFailure, QStringLiteral("Could not replace '%1'.").arg(source));
     }
 }

@@ -5,15 +5,17 @@
 
 namespace db {
 
-// Engine-level jobs on whole database files. Every failure raises AppError: GenericFailure
-// for a missing file, the engine's text otherwise.
+// Engine-level jobs on whole database files. Every failure raises AppError: FileNotFound for
+// a missing source, the engine's text as GenericFailure otherwise.
 namespace Maintenance {
 // Copies source over target through the online backup API: first into a temporary file
-// beside the target, then one atomic rename. Target must exist; the source may be in use.
+// beside the target, checked whole, then one atomic rename; a failure leaves the target as it
+// was. A missing target and its folder are made. The source may be in use.
 void backupInto(const QString &source, const QString &target);
-// Checks source, writes a compacted copy to target (which must not exist), then renames it
-// over source in one step. Source is never deleted first. Raises DatabaseBusy when another
-// connection holds the source.
+// Checks source, writes a compacted copy to target, then renames it over source in one step.
+// Source is never deleted first, so a target left behind beside a sound source is a stale copy
+// and goes; without the source it stays and the compaction fails. Raises DatabaseBusy when
+// another connection holds the source or its folder lock.
 void compactInPlace(const QString &source, const QString &target);
 // Tests only: replaces the final rename.
 void setRenameForTesting(std::function<bool(const QString &from, const QString &to)> rename);

@@ -67,7 +67,7 @@ QVariant columnValue(sqlite3_stmt *stmt, int col, ColumnKind kind)
 }
 
 Statement::Statement(Connection &conn, const QByteArray &sql)
-    : m_conn(&conn), m_db(conn.handle()), m_sql(sql)
+    : m_conn(&conn), m_db(conn.handle()), m_generation(conn.generation()), m_sql(sql)
 {
     if (!m_db)
         closedConnection();
@@ -92,7 +92,7 @@ Statement::~Statement()
     if (!m_stmt)
         return;
     // A statement that cannot be reset, or whose connection has closed meanwhile, is not kept.
-    const bool reusable = m_conn->handle() == m_db && sqlite3_reset(m_stmt) == SQLITE_OK
+    const bool reusable = m_conn->generation() == m_generation && sqlite3_reset(m_stmt) == SQLITE_OK
                           && sqlite3_clear_bindings(m_stmt) == SQLITE_OK;
     if (reusable)
         m_conn->giveBack(m_sql, m_stmt);
@@ -105,16 +105,11 @@ void Statement::fail() const
     throw AppError(RuntimeErr::GenericFailure, QString::fromUtf8(sqlite3_errmsg(m_db)));
 }
 
-int Statement::parameterCount() const
-{
-    return sqlite3_bind_parameter_count(m_stmt);
-}
-
 void Statement::bindAll(const QVariantList &values)
 {
-    if (parameterCount() != values.size())
-        throw AppError(RuntimeErr::GenericFailure,
-                       QStringLiteral("Expected %1 parameters, got %2.").arg(parameterCount()).arg(values.size()));
+    const int expected = sqlite3_bind_parameter_count(m_stmt);
+    if (expected != values.size())
+        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("Expected %1 parameters, got %2.").arg(expected).arg(values.size()));
     for (int i = 0; i < values.size(); ++i)
         bind(i + 1, values.at(i));
 }

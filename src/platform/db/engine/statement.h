@@ -29,7 +29,6 @@ public:
     // exactly), yes/no, dates as text, bytes, text.
     void bind(int index, const QVariant &value);
     void bindAll(const QVariantList &values);
-    int parameterCount() const;
 
     // True while a row is there; false once the statement is done.
     bool step();
@@ -55,6 +54,7 @@ private:
 
     Connection *m_conn;
     sqlite3 *m_db;
+    quint64 m_generation;
     QByteArray m_sql;
     sqlite3_stmt *m_stmt = nullptr;
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+// The advisory lock of a database file, held on a lock file beside it (the database's name
+// followed by ".lock"), which is never replaced. Every connection that works on the database
+// holds it shared, so any number of copies of the program may run on one folder; compaction,
+// which replaces the file, holds it exclusively. The kernel lets go of it when its holder
+// ends, killed or not.
+class FolderLock {
+public:
+    FolderLock() = default;
+    ~FolderLock() { release(); }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+    // Waits while a compaction holds the lock. Raises GenericFailure when the lock file
+    // cannot be made or the wait runs out.
+    void lockShared(const QString &databaseFile);
+    // False at once when anybody else holds the lock.
+    bool tryLockExclusive(const QString &databaseFile);
+    void release();
+
+    static QString lockFileOf(const QString &databaseFile) { return databaseFile + QStringLiteral(".lock"); }
+
+private:
+    bool take(const QString &databaseFile, bool exclusive);
+
+    int m_fd = -1;
+};
+
+} // namespace db
