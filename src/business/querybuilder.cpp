@@ -23,7 +23,7 @@ const QueryField &fieldOf(const QList<QueryField> &fields, const QString &expres
 {
     const QString wanted = db::trimBlanks(expression);
     for (const QueryField &f : fields)
-        if (db::trimBlanks(f.expression) == wanted)
+        if (db::trimBlanks(f.expression).compare(wanted, Qt::CaseInsensitive) == 0)
             return f;
     raise(AppErr::UnkownErr, QStringLiteral("查询字段不在可选之列"));
 }
