@@ -25,7 +25,7 @@ using namespace biz;
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 9;
 
 // 50 makers, 40 suppliers, 300 customers, 25 salesmen, 2,000 products; 250,000 orders of four
 // lines, numbered in date order; two orders in three paid (one in full, one in half) a week

@@ -107,9 +107,127 @@ StockProducts::StockProducts()
 {
 }
 
+namespace {
+// The lot's ID: the first column of every list of lots.
+const QString kLotColumn = QStringLiteral("库存编号");
+} // namespace
+
+void StockProducts::GetAll()
+{
+    runList(QStringLiteral("Qry_StoProAll"), kLotColumn);
+}
+
 void StockProducts::GetByProductDesSuo(const QString &pProductDesSuo)
 {
     runList(QStringLiteral("Qry_StoProBySuo"), QStringLiteral("stockProductID"), {suoParameter(pProductDesSuo, 6)});
+}
+
+void StockProducts::runExpiryList(const QString &queryName)
+{
+    runList(queryName, kLotColumn);
+    if (m_recordset->isEOF())
+        m_recordset.reset();
+}
+
+void StockProducts::GetStockProductsExpState() { runExpiryList(QStringLiteral("Calcu_StockProductExpState")); }
+void StockProducts::GetStockProductDisableExp() { runExpiryList(QStringLiteral("Calcu_StockProductDisableExp")); }
+void StockProducts::GetStockProductHasEnterExpLimit()
+{
+    runExpiryList(QStringLiteral("Calcu_StockProductHasEnterExpLimit"));
+}
+
+db::Currency StockProducts::AllStockProductSumTotal()
+{
+    const auto rs = runSavedQuery(QStringLiteral("Calcu_AllStockProductTotal"));
+    return rs->isEOF() || rs->isNull(QStringLiteral("SumTotal")) ? db::Currency() : rs->currency(QStringLiteral("SumTotal"));
+}
+
+qint32 StockProducts::AllStockProductAmountTotal()
+{
+    const auto rs = runSavedQuery(QStringLiteral("Calcu_AllStockProductTotal"));
+    return rs->isEOF() || rs->isNull(QStringLiteral("amountTotal")) ? 0 : rs->intValue(QStringLiteral("amountTotal"));
+}
+
+void StockProducts::addToTotals(qint64 quantity, db::Currency sum)
+{
+    const qint64 amount = m_amount + quantity;
+    if (amount != qint32(amount))
+        db::raiseOverflow();
+    const db::Currency total = m_sumTotal + sum;
+    m_amount = qint32(amount);
+    m_sumTotal = total;
+}
+
+void StockProducts::StockProductPanDian()
+{
+    const auto rs = runSavedQuery(QStringLiteral("Qry_StockProductPan"));
+    if (rs->isEOF()) {
+        m_recordset.reset();
+        return;
+    }
+    qint64 quantity = 0;
+    db::Currency sum;
+    for (int row = 0; row < rs->RecordCount(); ++row) {
+        quantity += rs->valueAt(row, 6).toLongLong();
+        sum += col::moneyOf(rs->valueAt(row, 7));
+    }
+    addToTotals(quantity, sum);
+}
+
+const QString &StockProducts::QuerySelect()
+{
+    static const QString select = QStringLiteral(
+        "SELECT stockProduct.stockProductID AS 库存编号, productDes.name AS 产品名称, "
+        "productDes.suo AS 产品快捷码, productDes.stands AS 规格, stockProduct.price AS 单价, "
+        "stockProduct.stockQuantity AS 库存量, ROUND(stockProduct.price * stockProduct.stockQuantity, 4) AS 金额, "
+        "productDes.unit AS 单位, stockProduct.lot AS 批号, stockProduct.exp AS 效期, "
+        "stockProduct.enterDate AS 入库日期, supplier.name AS 供应商, manufacturer.name AS 生产厂家 "
+        "FROM stockProduct INNER JOIN productDes ON productDes.productDesID = stockProduct.productDesID "
+        "INNER JOIN supplier ON supplier.supplierID = stockProduct.supplierID "
+        "INNER JOIN manufacturer ON manufacturer.manufacturerID = productDes.manufacturerID");
+    return select;
+}
+
+const QList<QueryField> &StockProducts::QueryFields()
+{
+    static const QList<QueryField> fields{
+        {QStringLiteral("产品名称"), QStringLiteral("productDes.name "), FieldKind::Text, QStringLiteral("productDes.name")},
+        {QStringLiteral("产品快捷码"), QStringLiteral("producTDes.suo "), FieldKind::Text, QStringLiteral("productDes.suo")},
+        {QStringLiteral("单价"), QStringLiteral("stockProduct.price "), FieldKind::Money,
+         QStringLiteral("ROUND(stockProduct.price, 4)")},
+        {QStringLiteral("有效期"), QStringLiteral("stockProduct.exp"), FieldKind::Date, QStringLiteral("stockProduct.exp")},
+        {QStringLiteral("库存量"), QStringLiteral("stockProduct.stockQuantity"), FieldKind::Number,
+         QStringLiteral("stockProduct.stockQuantity")},
+        {QStringLiteral("入库时间"), QStringLiteral("stockproduct.enterDate"), FieldKind::Date,
+         QStringLiteral("stockProduct.enterDate")},
+        {QStringLiteral("供应商"), QStringLiteral("supplier.name"), FieldKind::Text, QStringLiteral("supplier.name")},
+        {QStringLiteral("生产厂家"), QStringLiteral("manufacturer.name"), FieldKind::Text, QStringLiteral("manufacturer.name")},
+    };
+    return fields;
+}
+
+void StockProducts::StockProductQuery(const QString &pField, QString &pOperat, QVariant &pValue, const QString &pSort,
+                                      ProType pProType)
+{
+    const QueryCondition c = queryCondition(QueryFields(), pField, pOperat, pValue, pSort);
+    QString sql = QuerySelect() + QStringLiteral(" WHERE ");
+    if (pProType == isExp)
+        sql += QStringLiteral(" stockProduct.exp IS NOT NULL AND ");
+    else if (pProType == isNoExp)
+        sql += QStringLiteral(" stockProduct.exp IS NULL AND ");
+    sql += c.compare + QStringLiteral(" ORDER BY ") + c.orderBy;
+
+    m_recordset.reset();
+    m_recordset = openBuiltQuery(sql, {QStringLiteral("金额")});
+    m_querySql = sql;
+    qint64 quantity = 0;
+    db::Currency sum;
+    for (int row = 0; row < m_recordset->RecordCount(); ++row) {
+        const qint64 q = m_recordset->valueAt(row, 5).toLongLong();
+        quantity += q;
+        sum += col::moneyOf(m_recordset->valueAt(row, 4)) * q;
+    }
+    addToTotals(quantity, sum);
 }
 
 } // namespace biz

@@ -4,7 +4,9 @@
 #include "currency.h"
 #include "entity.h"
 #include "entityref.h"
+#include "errenum.h"
 #include "productdes.h"
+#include "querybuilder.h"
 #include "supplier.h"
 
 #include <QDate>
@@ -57,13 +59,49 @@ private:
     QString m_lot;
 };
 
-// Lists of stock lots; each item carries only its ID.
+// Lists of stock lots (each item carries only its ID), the stock totals, the stock-taking
+// list and the stock query. The running totals add up every stock-taking list and query run
+// on the object.
 class StockProducts : public EntityCollection<StockProduct> {
 public:
     StockProducts();
 
+    // Every lot, with the thirteen columns of the stock query.
+    void GetAll();
     // The lots of the products whose quick code matches the typed code (blanks trimmed).
     void GetByProductDesSuo(const QString &pProductDesSuo);
+    // The whole stock: value and quantity. Each runs the totals query anew and keeps it as
+    // the result set (with "stockProductCount", the number of lots); 0 for an empty stock.
+    db::Currency AllStockProductSumTotal();
+    qint32 AllStockProductAmountTotal();
+    // The expiry lists; an empty list leaves no result set.
+    void GetStockProductsExpState();
+    void GetStockProductDisableExp();
+    void GetStockProductHasEnterExpLimit();
+    // The stock-taking list, added to the running totals; an empty one leaves no result set.
+    void StockProductPanDian();
+    // Builds and runs the stock query "<field> <operator> <value> ORDER BY <field> <sort>"
+    // under the expiry filter (see queryCondition), and adds its rows to the running totals.
+    // A failure leaves the statement and the totals as they were.
+    void StockProductQuery(const QString &pField, QString &pOperat, QVariant &pValue, const QString &pSort,
+                           ProType pProType);
+
+    const QString &StockProductQuerySQL() const { return m_querySql; }
+    qint32 CurrentQueryProductAmount() const { return m_amount; }
+    db::Currency CurrentQueryProductSumTotal() const { return m_sumTotal; }
+
+    // The fields of the stock query window, in list order.
+    static const QList<QueryField> &QueryFields();
+    // The selection of the stock query, without condition (the design text of its list report).
+    static const QString &QuerySelect();
+
+private:
+    void runExpiryList(const QString &queryName);
+    void addToTotals(qint64 quantity, db::Currency sum);
+
+    QString m_querySql;
+    qint32 m_amount = 0;
+    db::Currency m_sumTotal;
 };
 
 } // namespace biz

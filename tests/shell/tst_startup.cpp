@@ -11,6 +11,7 @@
 #include "programfolder.h"
 #include "role.h"
 #include "shutdown.h"
+#include "startas.h"
 #include "startup.h"
 #include "testfolder.h"
 #include "textvalues.h"
@@ -40,22 +41,6 @@ public:
         setClientSize(3000, 2000);
     }
 };
-
-void typeLogin(frmLogin &login, const QString &code, const QString &password)
-{
-    login.txtCode->setText(code);
-    QTest::keyClick(login.txtCode, Qt::Key_Return);
-    login.txtPassword->setText(password);
-    login.cmdOK->click();
-}
-
-// Starts the program and logs in through the login dialog.
-shell::StartResult startAs(const QString &code, const QString &password)
-{
-    ScriptedModals modals;
-    modals.expect(QStringLiteral("frmLogin"), [&](ui::Form &f) { typeLogin(static_cast<frmLogin &>(f), code, password); });
-    return shell::StartUp();
-}
 
 void addOperator(const QString &code, const QString &password, int roleId)
 {
