@@ -26,7 +26,7 @@ using namespace biz;
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 9;
 
 
 // A saved query's statement on the raw handle, prepared once.
