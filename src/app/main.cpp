@@ -3,7 +3,7 @@
 #include "goodsin.h"
 #include "masterdata.h"
 #include "mdimainform.h"
-#include "salesanalyses.h"
+#include "sales.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     MDIMainForm::setOnProgramEnd([] { QCoreApplication::exit(0); });
     // Before the main window makes its menus, which enable the windows registered.
     masterdata::registerWindows();
-    sales::registerAnalyses();
+    sales::registerWindows();
     goodsin::registerWindows();
     finance::registerWindows();
 

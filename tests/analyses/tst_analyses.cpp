@@ -9,7 +9,7 @@
 #include "goodsin.h"
 #include "recordset.h"
 #include "rowtext.h"
-#include "salesanalyses.h"
+#include "sales.h"
 #include "testfolder.h"
 #include "twoyears.h"
 #include "uitest.h"
@@ -176,7 +176,7 @@ private slots:
             " VALUES (4, 10, '2006-03-03 00:00:00', '王', 'admin', '2006-03-03 10:00:00');"
             "INSERT INTO PaymentRecord (productEnterRecordID, paymentAmount, payDate, processer, operatorID, systemDate)"
             " VALUES (3, 10, '2006-03-03 00:00:00', '钱', 'admin', '2006-03-03 10:00:00');"));
-        sales::registerAnalyses();
+        sales::registerWindows();
         goodsin::registerWindows();
         finance::registerWindows();
     }

@@ -1,13 +1,16 @@
-#include "salesanalyses.h"
+#include "sales.h"
 
+#include "frmordrec.h"
 #include "frmqryempsaleinfo.h"
 #include "frmqryprosaledinfo.h"
 #include "windowregistry.h"
 
 namespace sales {
 
-void registerAnalyses()
+void registerWindows()
 {
+    shell::registerWindow(QStringLiteral("frmOrdRec"),
+                          {[](QWidget *owner) -> ui::Form * { return new frmOrdRec(owner); }, shell::OpenMode::Modal});
     shell::registerWindow(QStringLiteral("frmQryEmpSaleInfo"),
                           {[](QWidget *owner) -> ui::Form * { return new frmQryEmpSaleInfo(owner); }, shell::OpenMode::Modal});
     shell::registerWindow(QStringLiteral("frmQryProSaledInfo"),
