@@ -31,6 +31,9 @@ const DocumentListKind &kind()
 
 Orders::Orders() : DocumentCollection(kind(), {QStringLiteral("Qry_OrderByCustomerID"), QStringLiteral("OrderQuery")}) {}
 
+// One group per order. The text columns group without collation: SQLite moves a condition
+// on a grouped column ahead of the grouping (where an index can serve it) only when that
+// column groups as binary, and the order's ID makes the groups the same either way.
 const QString &Orders::QuerySelect()
 {
     static const QString select = QStringLiteral(
@@ -44,9 +47,10 @@ const QString &Orders::QuerySelect()
         "INNER JOIN employee ON employee.employeeID = [order].employeeID "
         "INNER JOIN fundState ON fundState.fundStateID = [order].fundStateID "
         "INNER JOIN operator ON operator.operatorID = [order].operatorID "
-        "GROUP BY [order].orderID, customer.name, [order].orderDate, [order].actualIncome, "
-        "fundState.stateDes, employee.name, [order].stocker, [order].qualitier, operator.name, "
-        "[order].systemDate, [order].remark");
+        "GROUP BY [order].orderID, customer.name COLLATE BINARY, [order].orderDate, [order].actualIncome, "
+        "fundState.stateDes COLLATE BINARY, employee.name COLLATE BINARY, [order].stocker COLLATE BINARY, "
+        "[order].qualitier COLLATE BINARY, operator.name COLLATE BINARY, [order].systemDate, "
+        "[order].remark COLLATE BINARY");
     return select;
 }
 

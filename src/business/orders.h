@@ -41,7 +41,7 @@ public:
 
     // The fields of the order query window, in list order.
     static const QList<QueryField> &QueryFields();
-    // The order query's selection without condition (the design text of its list report).
+    // The order query's selection, without condition.
     static const QString &QuerySelect();
 };
 

@@ -34,7 +34,8 @@ ProductEnterRecords::ProductEnterRecords()
 {
 }
 
-// Only lines whose product and maker exist count in the amount.
+// Only lines whose product and maker exist count in the amount. The text columns group
+// without collation, as the orders' do (see Orders::QuerySelect).
 const QString &ProductEnterRecords::QuerySelect()
 {
     static const QString select = QStringLiteral(
@@ -52,10 +53,11 @@ const QString &ProductEnterRecords::QuerySelect()
         "INNER JOIN supplier ON supplier.supplierID = productEnterRecord.supplierID "
         "INNER JOIN fundState ON fundState.fundStateID = productEnterRecord.fundStateID "
         "INNER JOIN operator ON operator.operatorID = productEnterRecord.operatorID "
-        "GROUP BY productEnterRecord.productEnterRecordID, supplier.name, productEnterRecord.enterDate, "
-        "productEnterRecord.invoiceCode, productEnterRecord.actualPayment, fundState.stateDes, "
-        "productEnterRecord.checker, productEnterRecord.qualitier, operator.name, "
-        "productEnterRecord.systemDate, productEnterRecord.remark");
+        "GROUP BY productEnterRecord.productEnterRecordID, supplier.name COLLATE BINARY, productEnterRecord.enterDate, "
+        "productEnterRecord.invoiceCode COLLATE BINARY, productEnterRecord.actualPayment, "
+        "fundState.stateDes COLLATE BINARY, productEnterRecord.checker COLLATE BINARY, "
+        "productEnterRecord.qualitier COLLATE BINARY, operator.name COLLATE BINARY, productEnterRecord.systemDate, "
+        "productEnterRecord.remark COLLATE BINARY");
     return select;
 }
 

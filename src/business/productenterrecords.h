@@ -45,7 +45,7 @@ public:
 
     // The fields of the goods-in query window, in list order.
     static const QList<QueryField> &QueryFields();
-    // The goods-in query's selection without condition (the design text of its list report).
+    // The goods-in query's selection, without condition.
     static const QString &QuerySelect();
 };
 

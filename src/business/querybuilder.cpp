@@ -9,6 +9,7 @@
 #include "query.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace biz {
 
@@ -67,7 +68,10 @@ const QStringList &QueryOperators()
 
 QString dateLiteral(const QDate &day)
 {
-    return db::sqlQuote(db::toDbText(day));
+    const QDate d = day.isValid() ? day : db::zeroDateStorage();
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d 00:00:00", d.year(), d.month(), d.day());
+    return db::sqlQuote(QString::fromLatin1(text));
 }
 
 QueryCondition queryCondition(const QList<QueryField> &fields, const QString &field, QString &operat,

@@ -690,6 +690,71 @@ private slots:
         QCOMPARE(records.GetDataMember(QStringLiteral("ProductEnterRecordQuery")), records.Recordset());
         QVERIFY(!records.GetDataMember(QString()));
     }
+    // Every list, sum and query of a range or a partner is served by an index; none scans
+    // the documents or their lines.
+    void plans_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QStringList>("steps");
+        const QVariantList range{QStringLiteral("2004-01-01 00:00:00"), QStringLiteral("2004-12-31 00:00:00")};
+        const auto saved = [&](const char *name, const QStringList &steps, bool partner = false) {
+            const QString sql = testdb::scalar(QStringLiteral("SELECT sql FROM saved_query WHERE name = ?"),
+                                               {QString::fromLatin1(name)}).toString();
+            QTest::newRow(name) << sql << (partner ? range + QVariantList{1} : range) << steps;
+        };
+        saved("Qry_OrderByCustomerID", {"SEARCH order USING INDEX order_customer"}, true);
+        saved("Qry_ProEntRecBySupplierID", {"SEARCH productEnterRecord USING INDEX productEnterRecord_supplier"}, true);
+        saved("Calcu_OrdersSumTotal", {"SEARCH o USING COVERING INDEX order_date", "SEARCH d USING COVERING INDEX orderDet_order"});
+        saved("Calcu_OrdersActualIncomeSumTotal", {"SEARCH order USING COVERING INDEX order_date"});
+        saved("Calcu_ProEntRecsSumTotal", {"SEARCH r USING COVERING INDEX productEnterRecord_date",
+                                           "SEARCH d USING COVERING INDEX productEnterRecordDet_record"});
+        saved("Calcu_ProEntRecsActualPaymentSumTotal", {"SEARCH productEnterRecord USING COVERING INDEX productEnterRecord_date"});
+
+        const auto orders = [](const char *name, const char *field, QVariant value, QDate start, QDate end,
+                               const QStringList &steps) {
+            Orders o;
+            QString op = QStringLiteral("=");
+            o.OrderQuery(QString::fromUtf8(field), op, value, QString(), start, end);
+            QTest::newRow(name) << o.OrderQuerySQL() << QVariantList() << steps;
+        };
+        const QDate jan1(2004, 1, 1), dec31(2004, 12, 31);
+        orders("order query, customer", "customer.name ", QStringLiteral("客户甲"), jan1, dec31,
+               {"SEARCH customer USING COVERING INDEX customer_name", "SEARCH order USING INDEX order_customer"});
+        orders("order query, salesman", "employee.name ", QStringLiteral("业务员"), jan1, dec31,
+               {"SEARCH employee USING COVERING INDEX employee_name", "SEARCH order USING INDEX order_employee"});
+        orders("order query, amount", "Sum([price]*[quantity])", QVariant::fromValue(money("100")), jan1, dec31,
+               {"SEARCH order USING INDEX order_date", "SEARCH orderDet USING COVERING INDEX orderDet_order"});
+        orders("order query, number", "order.orderID", 1, QDate(), QDate(), {"SEARCH order USING INTEGER PRIMARY KEY"});
+        const auto records = [](const char *name, const char *field, QVariant value, const QStringList &steps) {
+            ProductEnterRecords r;
+            QString op = QStringLiteral("=");
+            r.ProductEnterRecordQuery(QString::fromUtf8(field), op, value, QString(), QDate(2004, 1, 1), QDate(2004, 12, 31));
+            QTest::newRow(name) << r.ProductEnterRecordQuerySQL() << QVariantList() << steps;
+        };
+        records("goods-in query, supplier", "supplier.name", QStringLiteral("供应商甲"),
+                {"SEARCH supplier USING COVERING INDEX supplier_name",
+                 "SEARCH productEnterRecord USING INDEX productEnterRecord_supplier"});
+        records("goods-in query, amount", "Sum([price]*[quantity])", QVariant::fromValue(money("100")),
+                {"SEARCH productEnterRecord USING INDEX productEnterRecord_date"});
+    }
+    void plans()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, values);
+        QFETCH(QStringList, steps);
+        const auto plan = testdb::query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
+        QStringList details;
+        for (int r = 0; r < plan->RecordCount(); ++r)
+            details << plan->valueAt(r, plan->fieldIndex(QStringLiteral("detail"))).toString();
+        const QString text = details.join(QLatin1Char('\n'));
+        for (const QString &step : steps)
+            QVERIFY2(text.contains(step), qPrintable(text));
+        static const QRegularExpression scan(
+            QStringLiteral("^SCAN (o|d|r|order|orderDet|productEnterRecord|productEnterRecordDet)\\b"));
+        for (const QString &detail : details)
+            QVERIFY2(!scan.match(detail).hasMatch(), qPrintable(text));
+    }
 };
 
 int main(int argc, char **argv)
