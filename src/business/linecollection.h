@@ -23,6 +23,10 @@ public:
     template <class Same>
     db::Currency List(const std::shared_ptr<T> &line, Same same)
     {
+        // The first line starts the table afresh: a row left over would stand for no line,
+        // and the rows are found by their number.
+        if (this->m_items.Count() == 0)
+            m_scratch.empty();
         int row = 0;
         for (const auto &listed : this->m_items) {
             ++row;

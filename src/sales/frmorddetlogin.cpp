@@ -9,6 +9,7 @@
 #include "msgbox.h"
 #include "picture.h"
 #include "pickers.h"
+#include "quickcodechoice.h"
 #include "pointer.h"
 #include "textvalues.h"
 
@@ -337,10 +338,7 @@ void frmOrdDetLogin::pickGridRow()
         hideGrid();
         txtOrdDetInput[0]->setFocus();
     } catch (const db::AppError &e) {
-        if (e.number() == db::RuntimeErr::NoCurrentRow)
-            ui::MsgInfo(QStringLiteral("没有数据"));
-        else
-            ui::ShowError(e, ui::kFailureNumbered);
+        shell::ReportPickFailure(e);
         hideGrid();
     }
 }

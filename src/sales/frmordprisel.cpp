@@ -3,6 +3,7 @@
 #include "company.h"
 #include "customer.h"
 #include "drorder.h"
+#include "errenum.h"
 #include "format.h"
 #include "pointer.h"
 #include "globals.h"
@@ -70,6 +71,8 @@ void frmOrdPriSel::PrepareOrderReport(qint16 type)
 {
     // The order as stored, its lines read into the scratch table afresh: the voucher prints
     // that order's lines whatever the table held before.
+    if (!COrder)
+        biz::raise(biz::OrderErr::ekOrderNotFound);
     auto order = std::make_shared<biz::Order>();
     order->GetData(COrder->ID());
     biz::OrderDets().DeletTempOrderDet();

@@ -14,6 +14,15 @@
 
 namespace shell {
 
+// A pick from a drop-down grid that failed: a grid without a current row has "没有数据".
+inline void ReportPickFailure(const db::AppError &e)
+{
+    if (e.number() == db::RuntimeErr::NoCurrentRow)
+        ui::MsgInfo(QStringLiteral("没有数据"));
+    else
+        ui::ShowError(e, ui::kFailureNumbered);
+}
+
 // What Down in the code box does while the drop-down grid is shown: the focus goes into the
 // grid, or the list moves one row on first and the grid loses its first mark.
 enum class BoxDown { FocusOnly, NextRowAndUnmark };
@@ -170,10 +179,7 @@ private:
             take(record);
         } catch (const db::AppError &e) {
             // Nothing is chosen then: the choice made before stays.
-            if (e.number() == db::RuntimeErr::NoCurrentRow)
-                ui::MsgInfo(QStringLiteral("没有数据"));
-            else
-                ui::ShowError(e, ui::kFailureNumbered);
+            ReportPickFailure(e);
             hide();
         }
     }

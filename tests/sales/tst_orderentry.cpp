@@ -590,10 +590,12 @@ void TstOrderEntry::stockLists()
 }
 
 // The same lot twice at one price is one line with the summed quantity; at another price it
-// is refused; a sum above the stock too. Line, scratch row and total stay in step throughout.
+// is refused; a sum above the stock too. Line, scratch row and total stay in step throughout,
+// also after a row was left in the scratch table.
 void TstOrderEntry::sameLotTwice()
 {
     auto w = openOrderWindow();
+    docs::saleLine(m_lots.p3, 1, "9")->SaveTemp();
     choose(*w, QStringLiteral("txtCusSuo"), QStringLiteral("c1"));
     inLineDialog(*w, [&](ui::Form &f) {
         enterLine(f, QStringLiteral("P1"), QStringLiteral("2"), QStringLiteral("2.5"));
