@@ -499,6 +499,10 @@ void TstOrderEntry::lotDetails()
     choose(*w, QStringLiteral("txtCusSuo"), QStringLiteral("c1"));
     inLineDialog(*w, [&](ui::Form &f) {
         QLineEdit *suo = box(f, QStringLiteral("txtStoProSuo"));
+        // No longer than the lookup's code.
+        QTest::keyClicks(suo, QStringLiteral("p1234567"));
+        QCOMPARE(suo->text(), QStringLiteral("P12345"));
+        suo->clear();
         QTest::keyClicks(suo, QStringLiteral("p1"));
         QCOMPARE(suo->text(), QStringLiteral("P1"));
         QVERIFY(grid(f, QStringLiteral("dgStoPros"))->isVisible());
