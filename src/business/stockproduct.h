@@ -89,6 +89,7 @@ public:
     const QString &StockProductQuerySQL() const { return m_querySql; }
     qint32 CurrentQueryProductAmount() const { return m_amount; }
     db::Currency CurrentQueryProductSumTotal() const { return m_sumTotal; }
+    void setRecordset(db::RecordsetPtr recordset) { m_recordset = std::move(recordset); }
 
     // The fields of the stock query window, in list order.
     static const QList<QueryField> &QueryFields();
