@@ -2,6 +2,7 @@
 #include "masterdata.h"
 #include "mdimainform.h"
 #include "startup.h"
+#include "stock.h"
 
 #include <QApplication>
 #include <QFont>
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     MDIMainForm::setOnProgramEnd([] { QCoreApplication::exit(0); });
     // Before the main window makes its menus, which enable the windows registered.
     masterdata::registerWindows();
+    stock::registerWindows();
 
     frmStart splash;
     splash.Load();
