@@ -248,12 +248,12 @@ INSERT INTO saved_query (name, params, sql) VALUES
 ('Qry_OrderByCustomerID', 'StartDate,EndDate,PCustomerID',
 'SELECT orderID, orderDate, customerID, employeeID, actualIncome, fundStateID
  FROM "order"
- WHERE date(orderDate) BETWEEN date(?1) AND date(?2) AND customerID = ?3
+ WHERE customerID = ?3 AND orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
  ORDER BY orderID'),
 ('Qry_ProEntRecBySupplierID', 'StartDate,EndDate,PSupplierID',
 'SELECT productEnterRecordID, enterDate, supplierID, invoiceCode, actualPayment, fundStateID
  FROM productEnterRecord
- WHERE date(enterDate) BETWEEN date(?1) AND date(?2) AND supplierID = ?3
+ WHERE supplierID = ?3 AND enterDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''
  ORDER BY productEnterRecordID'),
 ('Qry_OrderIncomeRecord', 'pOrderID',
 'SELECT i.orderID AS "销售单编号", i.incomeDate AS "到款日期", i.incomeAmount AS "金额",
@@ -295,22 +295,22 @@ INSERT INTO saved_query (name, params, sql) VALUES
  FROM productEnterRecord
  WHERE supplierID = ?3 AND enterDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'''),
 ('Calcu_OrdersSumTotal', 'StartDate,EndDate',
-'SELECT ROUND(SUM(d.price * d.quantity), 4) AS OrdersSumTotal
- FROM "order" o JOIN orderDet d ON d.orderID = o.orderID
- WHERE date(o.orderDate) BETWEEN date(?1) AND date(?2)'),
+'SELECT SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) / 10000.0 AS OrdersSumTotal
+ FROM "order" o CROSS JOIN orderDet d ON d.orderID = o.orderID
+ WHERE o.orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'''),
 ('Calcu_OrdersActualIncomeSumTotal', 'StartDate,EndDate',
-'SELECT ROUND(SUM(actualIncome), 4) AS OrdersActualIncomeSumToal
+'SELECT SUM(CAST(ROUND(actualIncome * 10000) AS INTEGER)) / 10000.0 AS OrdersActualIncomeSumToal
  FROM "order"
- WHERE date(orderDate) BETWEEN date(?1) AND date(?2)'),
+ WHERE orderDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'''),
 ('Calcu_ProEntRecsSumTotal', 'StartDate,EndDate',
-'SELECT ROUND(SUM(d.price * d.quantity), 4) AS ProEntRecsSumTotal
+'SELECT SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) / 10000.0 AS ProEntRecsSumTotal
  FROM productEnterRecord r
- JOIN productEnterRecordDet d ON d.productEnterRecordID = r.productEnterRecordID
- WHERE date(r.enterDate) BETWEEN date(?1) AND date(?2)'),
+ CROSS JOIN productEnterRecordDet d ON d.productEnterRecordID = r.productEnterRecordID
+ WHERE r.enterDate BETWEEN date(?1) AND date(?2) || '' 23:59:59'''),
 ('Calcu_ProEntRecsActualPaymentSumTotal', 'StartDate,EndDate',
-'SELECT ROUND(SUM(actualPayment), 4) AS proEntRecsActualPaymentSumTotal
+'SELECT SUM(CAST(ROUND(actualPayment * 10000) AS INTEGER)) / 10000.0 AS proEntRecsActualPaymentSumTotal
  FROM productEnterRecord
- WHERE date(enterDate) BETWEEN date(?1) AND date(?2)');
+ WHERE enterDate BETWEEN date(?1) AND date(?2) || '' 23:59:59''');
 
 -- Amount and amount paid of every document, for the arrears reports.
 CREATE VIEW Calcu_OrderActualIncomeAndSumTotal AS

@@ -137,9 +137,12 @@ CREATE TABLE "order" (
 -- The statistics read orders by date, by customer and by month and salesman; the month
 -- index hands the orders over grouped by month and salesman, so the salesmen's figures are
 -- summed without sorting the lines.
-CREATE INDEX order_date ON "order"(orderDate);
+-- The date index also holds what was received, for the sums of a range; the order query
+-- finds a salesman's orders of a range.
+CREATE INDEX order_date ON "order"(orderDate, actualIncome);
 CREATE INDEX order_customer ON "order"(customerID, orderDate, actualIncome);
 CREATE INDEX order_month ON "order"(substr(orderDate, 1, 7), employeeID, orderDate);
+CREATE INDEX order_employee ON "order"(employeeID, orderDate);
 
 CREATE TABLE orderDet (
     orderID      INTEGER NOT NULL REFERENCES "order"(orderID) DEFERRABLE INITIALLY DEFERRED,
@@ -189,7 +192,7 @@ CREATE TABLE productEnterRecord (
     remark        TEXT COLLATE NOCASE
 );
 
-CREATE INDEX productEnterRecord_date ON productEnterRecord(enterDate);
+CREATE INDEX productEnterRecord_date ON productEnterRecord(enterDate, actualPayment);
 CREATE INDEX productEnterRecord_supplier ON productEnterRecord(supplierID, enterDate, actualPayment);
 
 CREATE TABLE productEnterRecordDet (
@@ -234,6 +237,10 @@ CREATE INDEX manufacturer_suo ON manufacturer(suo);
 CREATE INDEX supplier_suo ON supplier(suo);
 CREATE INDEX employee_suo ON employee(suo);
 CREATE INDEX productDes_suo ON productDes(suo);
+-- The document queries find a customer's, supplier's or salesman's documents by name.
+CREATE INDEX customer_name ON customer(name);
+CREATE INDEX supplier_name ON supplier(name);
+CREATE INDEX employee_name ON employee(name);
 
 -- The lines of the document on screen.
 CREATE TABLE Temp_OrderDet (

@@ -1,6 +1,7 @@
 // Tavrino: splash, start-up and login, then the main window until the operator leaves.
 #include "masterdata.h"
 #include "mdimainform.h"
+#include "sales.h"
 #include "startup.h"
 #include "stock.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     MDIMainForm::setOnProgramEnd([] { QCoreApplication::exit(0); });
     // Before the main window makes its menus, which enable the windows registered.
     masterdata::registerWindows();
+    sales::registerWindows();
     stock::registerWindows();
 
     frmStart splash;

@@ -14,6 +14,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace biz {

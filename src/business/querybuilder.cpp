@@ -9,6 +9,7 @@
 #include "query.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace biz {
 
@@ -23,7 +24,7 @@ const QueryField &fieldOf(const QList<QueryField> &fields, const QString &expres
 {
     const QString wanted = db::trimBlanks(expression);
     for (const QueryField &f : fields)
-        if (db::trimBlanks(f.expression) == wanted)
+        if (db::trimBlanks(f.expression).compare(wanted, Qt::CaseInsensitive) == 0)
             return f;
     raise(AppErr::UnkownErr, QStringLiteral("查询字段不在可选之列"));
 }
@@ -67,7 +68,10 @@ const QStringList &QueryOperators()
 
 QString dateLiteral(const QDate &day)
 {
-    return db::sqlQuote(db::toDbText(day));
+    const QDate d = day.isValid() ? day : db::zeroDateStorage();
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d 00:00:00", d.year(), d.month(), d.day());
+    return db::sqlQuote(QString::fromLatin1(text));
 }
 
 QueryCondition queryCondition(const QList<QueryField> &fields, const QString &field, QString &operat,

@@ -24,59 +24,41 @@ struct Frame {
 };
 
 Frame *g_frame = nullptr;
-int g_depth = 0;
 
-// Keeps the depth in step however the body ends.
-struct DepthGuard {
-    DepthGuard() { ++g_depth; }
-    ~DepthGuard() { --g_depth; }
-};
-
-void giveKeysBack(Frame &frame)
+// A failed outermost frame rolls back and gives every key taken inside back.
+void endFailed(Frame &frame, bool outermost)
 {
+    if (!outermost)
+        return;
+    g_frame = nullptr;
+    frame.transaction.reset();
     for (const Allocation &a : std::as_const(frame.allocated))
         *a.id = 0;
-    frame.allocated.clear();
 }
 
 } // namespace
 
 void SaveScope::run(const QString &saveErrText, const std::function<void()> &body)
 {
-    auto fail = [&](const db::AppError &cause) { throw db::AppError(AppErr::SaveErr, saveErrText, cause); };
-    if (g_frame) {
-        // Joined: the outermost frame rolls everything back if this fails.
-        DepthGuard depth;
-        try {
-            body();
-        } catch (const db::AppError &e) {
-            fail(e);
-        } catch (const std::exception &e) {
-            fail(db::AppError(db::RuntimeErr::GenericFailure, QString::fromLocal8Bit(e.what())));
-        }
-        return;
-    }
+    // A save inside a running save joins it: the outermost frame alone commits or rolls back.
+    const bool outermost = !g_frame;
     Frame frame;
     try {
-        frame.transaction.emplace(SharedConnection());
-        g_frame = &frame;
-        {
-            DepthGuard depth;
-            body();
+        if (outermost) {
+            frame.transaction.emplace(SharedConnection());
+            g_frame = &frame;
         }
-        frame.transaction->commit();
-        g_frame = nullptr;
-        frame.allocated.clear();
+        body();
+        if (outermost) {
+            frame.transaction->commit();
+            g_frame = nullptr;
+        }
     } catch (const db::AppError &e) {
-        g_frame = nullptr;
-        frame.transaction.reset();
-        giveKeysBack(frame);
-        fail(e);
+        endFailed(frame, outermost);
+        throw db::AppError(AppErr::SaveErr, saveErrText, e);
     } catch (const std::exception &e) {
-        g_frame = nullptr;
-        frame.transaction.reset();
-        giveKeysBack(frame);
-        fail(db::AppError(db::RuntimeErr::GenericFailure, QString::fromLocal8Bit(e.what())));
+        endFailed(frame, outermost);
+        throw db::AppError(AppErr::SaveErr, saveErrText, db::AppError(db::RuntimeErr::GenericFailure, QString::fromLocal8Bit(e.what())));
     }
 }
 

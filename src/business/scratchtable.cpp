@@ -2,6 +2,7 @@
 
 #include "connection.h"
 #include "dbtool.h"
+#include "errenum.h"
 #include "query.h"
 
 namespace biz {
@@ -24,6 +25,12 @@ db::RecordsetPtr ScratchTable::open() const
     return db::queryForUpdate(SharedConnection(), view, {}, {}, {QStringLiteral("序号")});
 }
 
+void ScratchTable::setQuantity(int row, qint32 quantity) const
+{
+    SharedConnection().Execute(QStringLiteral("UPDATE %1 SET quantity = ? WHERE ID = ?").arg(db::quoteIdent(table)),
+                               {quantity, row});
+}
+
 void ScratchTable::empty() const
 {
     db::Connection &conn = SharedConnection();
@@ -34,13 +41,15 @@ void ScratchTable::empty() const
 
 const ScratchTable &OrderScratch()
 {
-    static const ScratchTable t{QStringLiteral("Temp_OrderDet"), QStringLiteral("Qry_Temp_OrderDetAll")};
+    static const ScratchTable t{QStringLiteral("Temp_OrderDet"), QStringLiteral("Qry_Temp_OrderDetAll"),
+                                UnknownText::OrderDetSaveTemp};
     return t;
 }
 
 const ScratchTable &GoodsInScratch()
 {
-    static const ScratchTable t{QStringLiteral("Temp_ProductEnter"), QStringLiteral("Qry_Temp_ProductEnterAll")};
+    static const ScratchTable t{QStringLiteral("Temp_ProductEnter"), QStringLiteral("Qry_Temp_ProductEnterAll"),
+                                UnknownText::ProductEnterRecordDetSaveTemp};
     return t;
 }
 

@@ -14,11 +14,15 @@ namespace biz {
 struct ScratchTable {
     QString table;
     QString view;
+    // What a failed write into the table raises (UnkownErr).
+    QString writeFailed;
 
     // Appends a row numbered one past the rows present; columns and values after the number.
     void append(const QStringList &columns, const QVariantList &values) const;
     // The view's rows as an updatable result set, each row found again by its number.
     db::RecordsetPtr open() const;
+    // The quantity of the row numbered `row`.
+    void setQuantity(int row, qint32 quantity) const;
     // Removes every row; an empty table runs no delete.
     void empty() const;
 };

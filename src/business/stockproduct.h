@@ -94,7 +94,7 @@ public:
 
     // The fields of the stock query window, in list order.
     static const QList<QueryField> &QueryFields();
-    // The selection of the stock query, without condition (the design text of its list report).
+    // The selection of the stock query, without condition.
     static const QString &QuerySelect();
 
 private:

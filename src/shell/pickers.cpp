@@ -34,12 +34,15 @@ struct Kind {
 const WindowCall ResizeDBGrid{"ResizeDBGrid"};
 const WindowCall ResizeSupsDBGrid{"ResizeSupsDBGrid"};
 const WindowCall ResizeSelectDBGrid{"ResizeSelectDBGrid", true};
+const WindowCall RePlaceVisYes{"RePlaceVisYes"};
+const WindowCall RePlaceVisNo{"RePlaceVisNo"};
 
 const Kind kManufacturers{QStringLiteral("Qry_ManuBySuo"), {ResizeDBGrid}, {}};
 const Kind kSuppliers{QStringLiteral("Qry_SupBySuo"), {ResizeSupsDBGrid}, {}};
 const Kind kProductDess{QStringLiteral("Qry_ProDesBySuo"), {ResizeDBGrid}, {}};
 const Kind kCustomers{QStringLiteral("Qry_CusBySuo"), {ResizeSelectDBGrid}, {}};
 const Kind kEmployees{QStringLiteral("Qry_EmpBySuo"), {ResizeSelectDBGrid}, {}};
+const Kind kStockProducts{QStringLiteral("Qry_StoProBySuo"), {RePlaceVisYes, ResizeDBGrid}, {RePlaceVisNo}};
 
 QMetaMethod methodOf(const ui::Form &form, const WindowCall &call)
 {
@@ -124,6 +127,12 @@ void ShowEmployeesBySuo(ui::Form &form, QLineEdit &box, ui::DataGrid &grid, std:
                         const std::shared_ptr<biz::employee> &)
 {
     pick(kEmployees, &biz::Employees::GetBySuo, form, box, grid, list);
+}
+
+void ShowStockProductsBySuo(ui::Form &form, QLineEdit &box, ui::DataGrid &grid,
+                            std::shared_ptr<biz::StockProducts> &list, const std::shared_ptr<biz::StockProduct> &)
+{
+    pick(kStockProducts, &biz::StockProducts::GetByProductDesSuo, form, box, grid, list);
 }
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "employee.h"
 #include "manufacturer.h"
 #include "productdes.h"
+#include "stockproduct.h"
 #include "supplier.h"
 
 #include <memory>
@@ -24,6 +25,8 @@ class Form;
 // exactly so:
 //   Q_INVOKABLE void ResizeDBGrid();
 //   Q_INVOKABLE void ResizeSelectDBGrid(ui::DataGrid *grid);
+//   Q_INVOKABLE void RePlaceVisYes();   // the stock-lot picker: after the grid is shown,
+//   Q_INVOKABLE void RePlaceVisNo();    // and after a shown grid is hidden
 // A window without a member its picker may call raises 438 before anything is looked up.
 // Database errors of the lookup reach the caller.
 namespace shell {
@@ -39,5 +42,8 @@ void ShowCustomersBySuo(ui::Form &form, QLineEdit &box, ui::DataGrid &grid, std:
                         const std::shared_ptr<biz::Customer> &chosen);
 void ShowEmployeesBySuo(ui::Form &form, QLineEdit &box, ui::DataGrid &grid, std::shared_ptr<biz::Employees> &list,
                         const std::shared_ptr<biz::employee> &chosen);
+// The lots of the products whose quick code matches.
+void ShowStockProductsBySuo(ui::Form &form, QLineEdit &box, ui::DataGrid &grid,
+                            std::shared_ptr<biz::StockProducts> &list, const std::shared_ptr<biz::StockProduct> &chosen);
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "dbtool.h"
 #include "entity.h"
 #include "errenum.h"
+#include "maxid.h"
 #include "savescope.h"
 #include "testfolder.h"
 #include "transaction.h"
@@ -43,6 +44,14 @@ protected:
             throw db::AppError(7, QStringLiteral("refused"));
     }
 };
+
+void saveCustomer(TestCustomer &c, const QString &suo, bool failAfterAllocation = false)
+{
+    c.setSuo(suo);
+    c.setName(suo);
+    c.fail = failAfterAllocation;
+    c.Save();
+}
 
 // The shapes documents need, each over its real table.
 
@@ -143,6 +152,50 @@ private slots:
         m_folder->connect();
     }
     void cleanup() { m_folder.reset(); }
+
+    void maxIdAllocation()
+    {
+        TestCustomer first, second;
+        saveCustomer(first, QStringLiteral("A"));
+        saveCustomer(second, QStringLiteral("B"));
+        QCOMPARE(first.ID(), 1);
+        QCOMPARE(second.ID(), 2);
+        QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2);
+        saveCustomer(first, QStringLiteral("A2")); // an update leaves MAX_ID alone
+        QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2);
+
+        // A failed insert gives its number back, and the object's ID returns to 0.
+        TestCustomer failed;
+        QVERIFY_RAISES_TEXT(saveCustomer(failed, QStringLiteral("F"), true), AppErr::SaveErr, "客户存盘出错");
+        QCOMPARE(failed.ID(), 0);
+        QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2);
+        TestCustomer other;
+        saveCustomer(other, QStringLiteral("O"));
+        QCOMPARE(other.ID(), 3);
+        saveCustomer(failed, QStringLiteral("F")); // the retry inserts anew instead of overwriting 3
+        QCOMPARE(failed.ID(), 4);
+        QCOMPARE(SharedConnection().scalar(QStringLiteral("SELECT name FROM customer WHERE customerID=3")).toString(), QStringLiteral("O"));
+    }
+
+    void maxIdErrors()
+    {
+        MaxID empty;
+        QVERIFY_RAISES_TEXT(empty.GetMaxID(), kMaxIDClassNameEmpty, "请先给出类名");
+        QVERIFY_RAISES_TEXT(empty.IncreaseMaxID(), kMaxIDClassNameEmpty, "请先给出类名");
+        MaxID none;
+        none.ClassName = QStringLiteral("Nothing");
+        QVERIFY_RAISES_TEXT(none.GetMaxID(), kMaxIDNoRow, "找不到与给定的类名匹配的记录");
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM MAX_ID")), 8);
+
+        SharedConnection().Execute(QStringLiteral("DELETE FROM MAX_ID WHERE tableName='Customer'"));
+        TestCustomer c;
+        QVERIFY_RAISES_TEXT(saveCustomer(c, QStringLiteral("X")), AppErr::SaveErr, "客户存盘出错");
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM customer")), 0);
+
+        SharedConnection().Execute(QStringLiteral("INSERT INTO MAX_ID VALUES('Customer', 2147483647)"));
+        QVERIFY_RAISES(saveCustomer(c, QStringLiteral("X")), AppErr::SaveErr);
+        QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2147483647);
+    }
 
     // Saves inside a save join it: one failure undoes them all, and the outer text is shown
     // with the whole chain of causes kept.

@@ -1,16 +1,13 @@
 #include "asserts.h"
 #include "connection.h"
-#include "customer.h"
 #include "dbtool.h"
 #include "dereport.h"
 #include "errenum.h"
 #include "maintenance.h"
-#include "maxid.h"
 #include "passwordhash.h"
 #include "programfolder.h"
 #include "query.h"
 #include "recordset.h"
-#include "savescope.h"
 #include "testfolder.h"
 #include "workgroup.h"
 
@@ -25,30 +22,6 @@ namespace {
 int count(const QString &sql, const QVariantList &values = {})
 {
     return SharedConnection().scalar(sql, values).toInt();
-}
-int maxIdOf(const QString &key)
-{
-    return count(QStringLiteral("SELECT maxID FROM MAX_ID WHERE tableName=?"), {key});
-}
-// A customer whose save can be made to fail once its key is taken.
-class TestCustomer : public Customer {
-public:
-    bool fail = false;
-
-protected:
-    void beforeWrite() override
-    {
-        if (fail)
-            throw db::AppError(1, QStringLiteral("refused"));
-    }
-};
-
-void saveCustomer(TestCustomer &c, const QString &suo, bool failAfterAllocation = false)
-{
-    c.setSuo(suo);
-    c.setName(suo);
-    c.fail = failAfterAllocation;
-    c.Save();
 }
 } // namespace
 
@@ -249,7 +222,8 @@ private slots:
         QVERIFY(QFile::copy(dbFile, copy));
         db::Connection c;
         c.Open(copy);
-        QCOMPARE(c.scalar(QStringLiteral("SELECT group_concat(name) FROM customer")).toString(), QStringLiteral("compacted,at exit"));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT group_concat(name) FROM (SELECT name FROM customer ORDER BY customerID)")).toString(),
+                 QStringLiteral("compacted,at exit"));
     }
 
     void makeReplicableOnce()
@@ -272,54 +246,6 @@ private slots:
         deReport().Initialize();
         QCOMPARE(deReport().connectionString(), folder.file(QStringLiteral("data/data.mdb")));
         QCOMPARE(deReport().deCon().scalar(QStringLiteral("SELECT count(*) FROM role")).toInt(), 2);
-    }
-
-    void maxIdAllocation()
-    {
-        TestFolder folder;
-        folder.connect();
-        TestCustomer first, second;
-        saveCustomer(first, QStringLiteral("A"));
-        saveCustomer(second, QStringLiteral("B"));
-        QCOMPARE(first.ID(), 1);
-        QCOMPARE(second.ID(), 2);
-        QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2);
-        saveCustomer(first, QStringLiteral("A2")); // an update leaves MAX_ID alone
-        QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2);
-
-        // A failed insert gives its number back, and the object's ID returns to 0.
-        TestCustomer failed;
-        QVERIFY_RAISES_TEXT(saveCustomer(failed, QStringLiteral("F"), true), AppErr::SaveErr, "客户存盘出错");
-        QCOMPARE(failed.ID(), 0);
-        QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2);
-        TestCustomer other;
-        saveCustomer(other, QStringLiteral("O"));
-        QCOMPARE(other.ID(), 3);
-        saveCustomer(failed, QStringLiteral("F")); // the retry inserts anew instead of overwriting 3
-        QCOMPARE(failed.ID(), 4);
-        QCOMPARE(SharedConnection().scalar(QStringLiteral("SELECT name FROM customer WHERE customerID=3")).toString(), QStringLiteral("O"));
-    }
-
-    void maxIdErrors()
-    {
-        TestFolder folder;
-        folder.connect();
-        MaxID empty;
-        QVERIFY_RAISES_TEXT(empty.GetMaxID(), kMaxIDClassNameEmpty, "请先给出类名");
-        QVERIFY_RAISES_TEXT(empty.IncreaseMaxID(), kMaxIDClassNameEmpty, "请先给出类名");
-        MaxID none;
-        none.ClassName = QStringLiteral("Nothing");
-        QVERIFY_RAISES_TEXT(none.GetMaxID(), kMaxIDNoRow, "找不到与给定的类名匹配的记录");
-        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM MAX_ID")), 8);
-
-        SharedConnection().Execute(QStringLiteral("DELETE FROM MAX_ID WHERE tableName='Customer'"));
-        TestCustomer c;
-        QVERIFY_RAISES_TEXT(saveCustomer(c, QStringLiteral("X")), AppErr::SaveErr, "客户存盘出错");
-        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM customer")), 0);
-
-        SharedConnection().Execute(QStringLiteral("INSERT INTO MAX_ID VALUES('Customer', 2147483647)"));
-        QVERIFY_RAISES(saveCustomer(c, QStringLiteral("X")), AppErr::SaveErr);
-        QCOMPARE(maxIdOf(QStringLiteral("Customer")), 2147483647);
     }
 };
 

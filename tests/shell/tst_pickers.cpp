@@ -45,11 +45,13 @@ public:
     std::shared_ptr<biz::ProductDess> CProDess;
     std::shared_ptr<biz::Customers> CCuss;
     std::shared_ptr<biz::Employees> CEmps;
+    std::shared_ptr<biz::StockProducts> CStoPros;
     std::shared_ptr<biz::manufacturer> CManu = std::make_shared<biz::manufacturer>();
     std::shared_ptr<biz::Supplier> CSup = std::make_shared<biz::Supplier>();
     std::shared_ptr<biz::productDes> CProDes = std::make_shared<biz::productDes>();
     std::shared_ptr<biz::Customer> CCus = std::make_shared<biz::Customer>();
     std::shared_ptr<biz::employee> CEmp = std::make_shared<biz::employee>();
+    std::shared_ptr<biz::StockProduct> CStoPro = std::make_shared<biz::StockProduct>();
 };
 
 // A window that offers only ResizeDBGrid.
@@ -98,6 +100,8 @@ Picker pickerNamed(const QString &name)
         return picker(shell::ShowProductDessBySuo, &Host::CProDess, &Host::CProDes);
     if (name == QLatin1String("ShowCustomersBySuo"))
         return picker(shell::ShowCustomersBySuo, &Host::CCuss, &Host::CCus);
+    if (name == QLatin1String("ShowStockProductsBySuo"))
+        return picker(shell::ShowStockProductsBySuo, &Host::CStoPros, &Host::CStoPro);
     return picker(shell::ShowEmployeesBySuo, &Host::CEmps, &Host::CEmp);
 }
 
@@ -114,6 +118,12 @@ void fillMasterData()
     testdb::execute(sql, {11, QStringLiteral("ZS1"), QStringLiteral("注射器")});
     testdb::execute(sql, {12, QStringLiteral("LS"), QStringLiteral("留置针")});
     testdb::execute(sql, {13, QStringLiteral("ZS2"), QStringLiteral("针头")});
+    // Lots 21 and 22 of the syringe, 23 of the needle.
+    const QString lot = QStringLiteral("INSERT INTO stockProduct (stockProductID, productDesID, price, stockQuantity, "
+                                       "supplierID, enterDate) VALUES (?, ?, 2.5, 10, 11, '2024-01-02 00:00:00')");
+    testdb::execute(lot, {21, 11});
+    testdb::execute(lot, {22, 11});
+    testdb::execute(lot, {23, 13});
 }
 
 } // namespace
@@ -150,15 +160,20 @@ void tst_pickers::matchesShowTheGrid_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("matches");
     QTest::addColumn<QString>("dataMember");
-    QTest::addColumn<QString>("call");
-    const QString select = QStringLiteral("ResizeSelectDBGrid(dgList)");
-    QTest::newRow("manufacturers") << "ShowManufacturersBySuo" << "zs" << 2 << "Qry_ManuBySuo" << "ResizeDBGrid";
-    QTest::newRow("suppliers") << "ShowSuppliersBySuo" << "ZS" << 2 << "Qry_SupBySuo" << "ResizeSupsDBGrid";
-    QTest::newRow("products") << "ShowProductDessBySuo" << "ZS" << 2 << "Qry_ProDesBySuo" << "ResizeDBGrid";
+    QTest::addColumn<QStringList>("calls");
+    const QStringList select{QStringLiteral("ResizeSelectDBGrid(dgList)")};
+    const QStringList resize{QStringLiteral("ResizeDBGrid")};
+    QTest::newRow("manufacturers") << "ShowManufacturersBySuo" << "zs" << 2 << "Qry_ManuBySuo" << resize;
+    QTest::newRow("suppliers") << "ShowSuppliersBySuo" << "ZS" << 2 << "Qry_SupBySuo"
+                               << QStringList{QStringLiteral("ResizeSupsDBGrid")};
+    QTest::newRow("products") << "ShowProductDessBySuo" << "ZS" << 2 << "Qry_ProDesBySuo" << resize;
     QTest::newRow("customers") << "ShowCustomersBySuo" << "ZS" << 2 << "Qry_CusBySuo" << select;
     QTest::newRow("employees") << "ShowEmployeesBySuo" << "ZS" << 2 << "Qry_EmpBySuo" << select;
     QTest::newRow("code with blanks") << "ShowCustomersBySuo" << "  ZS2 " << 1 << "Qry_CusBySuo" << select;
     QTest::newRow("empty code, as the query has it") << "ShowEmployeesBySuo" << "" << 3 << "Qry_EmpBySuo" << select;
+    // The lots of both products whose code begins with ZS.
+    QTest::newRow("stock lots") << "ShowStockProductsBySuo" << "ZS" << 3 << "Qry_StoProBySuo"
+                                << QStringList{QStringLiteral("RePlaceVisYes"), QStringLiteral("ResizeDBGrid")};
 }
 
 void tst_pickers::matchesShowTheGrid()
@@ -167,7 +182,7 @@ void tst_pickers::matchesShowTheGrid()
     QFETCH(QString, code);
     QFETCH(int, matches);
     QFETCH(QString, dataMember);
-    QFETCH(QString, call);
+    QFETCH(QStringList, calls);
     Host host;
     const Picker p = pickerNamed(name);
     const void *chosen = p.chosen(host);
@@ -183,20 +198,23 @@ void tst_pickers::matchesShowTheGrid()
     QCOMPARE(host.dgList->currentRow(), 0);
     QCOMPARE(host.dgList->markedRows(), QList<int>{0});
     QCOMPARE(host.dgList->value(0).toInt(), p.firstId(host));
-    QCOMPARE(host.calls, QStringList{call});
+    QCOMPARE(host.calls, calls);
     QCOMPARE(p.chosen(host), chosen);
 }
 
 void tst_pickers::noMatchHidesTheGrid_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("customers") << "ShowCustomersBySuo";
-    QTest::newRow("products") << "ShowProductDessBySuo";
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("customers") << "ShowCustomersBySuo" << QStringList();
+    QTest::newRow("products") << "ShowProductDessBySuo" << QStringList();
+    QTest::newRow("stock lots") << "ShowStockProductsBySuo" << QStringList{QStringLiteral("RePlaceVisNo")};
 }
 
 void tst_pickers::noMatchHidesTheGrid()
 {
     QFETCH(QString, name);
+    QFETCH(QStringList, hidden);
     Host host;
     const Picker p = pickerNamed(name);
     host.txtSuo->setText(QStringLiteral("ZS"));
@@ -211,11 +229,12 @@ void tst_pickers::noMatchHidesTheGrid()
     QVERIFY(p.list(host) != before);
     // The grid keeps no pointer to the list the window let go.
     QVERIFY(host.dgList->dataSource() == nullptr);
-    QCOMPARE(host.calls, QStringList());
+    QCOMPARE(host.calls, hidden);
 
-    // Already hidden: it stays so.
+    // Already hidden: it stays so, and nothing is called.
     p.run(host);
     QVERIFY(host.dgList->isHidden());
+    QCOMPARE(host.calls, hidden);
 }
 
 void tst_pickers::newCodeRebinds()

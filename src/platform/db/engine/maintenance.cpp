@@ -54,8 +54,10 @@ void checkIntegrity(Connection &conn)
         if (check.step())
             verdict = check.rawValue(0).toString();
     }
-    if (verdict != QLatin1String("ok"))
-        throw AppError(RuntimeErr::GenericFailure, verdict.isEmpty() ? QStringLiteral("integrity check failed") : verdict);
+    if (verdict == QLatin1String("ok"))
+        return;
+    verdict.remove(QStringLiteral("*** in database main ***\n"));
+    throw AppError(RuntimeErr::GenericFailure, verdict.isEmpty() ? QStringLiteral("integrity check failed") : verdict);
 }
 
 // Copies every page of source into target in one step.
