@@ -3,28 +3,17 @@
 // 2005 with their receipts, 300,000 goods-in lines with their payments, and the goods-in lines
 // of December 2005 in stock. Ranges are March 2004 (what the windows are usually asked for)
 // and, as "_year", all of 2004. The two sides take turns; each prints its best of several runs.
-#include "businessfill.h"
-#include "databasebuilder.h"
-#include "dbtool.h"
+#include "businessbench.h"
 #include "orders.h"
 #include "productenterrecords.h"
-#include "programfolder.h"
-#include "rawsqlite.h"
 #include "stockproduct.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <cstdio>
-#include <functional>
-#include <string>
 
 using namespace biz;
 
 namespace {
-
-constexpr int kRuns = 7;
 
 // One lot per goods-in line of December 2005; two in three with an expiry date between two
 // months ago and two and a half years ahead; the products warn 30 to 179 days ahead.
@@ -42,80 +31,24 @@ UPDATE MAX_ID SET maxID = (SELECT MAX(stockProductID) FROM stockProduct) WHERE t
 COMMIT;
 )";
 
-const QDate kMarch1(2004, 3, 1), kMarch31(2004, 3, 31), kJan1(2004, 1, 1), kDec31(2004, 12, 31);
-const char *const kMarchStart = "2004-03-01 00:00:00";
-const char *const kMarchEnd = "2004-03-31 00:00:00";
-const char *const kYearStart = "2004-01-01 00:00:00";
-const char *const kYearEnd = "2004-12-31 00:00:00";
-
-// The best of kRuns turns of each side, in milliseconds.
-void compare(const std::string &name, const std::function<void()> &project, const std::function<void()> &raw)
+// A query asked as its window asks it (operator and value in variables of its own), run once
+// for its statement, then timed against that statement.
+template <class C, class... Params, class... Args>
+void query(const Raw &raw, const std::string &name,
+           void (C::*member)(const QString &, QString &, QVariant &, const QString &, Params...),
+           const QString &(C::*statement)() const, const char *field, const char *op, const QVariant &value,
+           const char *sort, Args... rest)
 {
-    double best[2] = {1e300, 1e300};
-    QElapsedTimer clock;
-    for (int n = 0; n < kRuns; ++n) {
-        for (int side = 0; side < 2; ++side) {
-            clock.start();
-            side == 0 ? project() : raw();
-            best[side] = std::min(best[side], clock.nsecsElapsed() / 1e6);
-        }
-    }
-    std::printf("%s: project=%.3fms raw=%.3fms ratio=%.2f\n", name.c_str(), best[0], best[1], best[0] / best[1]);
-    std::fflush(stdout);
-}
-
-// The raw side: a statement prepared once, its parameters bound, every value of every row read.
-class RawQuery {
-public:
-    RawQuery(const Raw &raw, const QByteArray &sql) : m_raw(raw), m_stmt(raw.prepare(sql)) {}
-    ~RawQuery() { sqlite3_finalize(m_stmt); }
-    static RawQuery saved(const Raw &raw, const char *name)
-    {
-        sqlite3_stmt *lookup = raw.prepare("SELECT sql FROM saved_query WHERE name = ?");
-        sqlite3_bind_text(lookup, 1, name, -1, SQLITE_STATIC);
-        if (sqlite3_step(lookup) != SQLITE_ROW)
-            raw.fail();
-        const QByteArray sql(reinterpret_cast<const char *>(sqlite3_column_text(lookup, 0)));
-        sqlite3_finalize(lookup);
-        return RawQuery(raw, sql);
-    }
-    RawQuery(RawQuery &&o) noexcept : m_raw(o.m_raw), m_stmt(std::exchange(o.m_stmt, nullptr)) {}
-
-    // Texts bind as texts, numbers as integers.
-    int run(std::initializer_list<const char *> texts = {}, int partner = 0) const
-    {
-        int i = 0;
-        for (const char *t : texts)
-            sqlite3_bind_text(m_stmt, ++i, t, -1, SQLITE_STATIC);
-        if (partner)
-            sqlite3_bind_int(m_stmt, ++i, partner);
-        int rows = 0, rc;
-        while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < sqlite3_column_count(m_stmt); ++c)
-                if (sqlite3_column_type(m_stmt, c) == SQLITE_TEXT)
-                    sqlite3_column_text(m_stmt, c);
-                else
-                    sqlite3_column_double(m_stmt, c);
-        }
-        if (rc != SQLITE_DONE || sqlite3_reset(m_stmt) != SQLITE_OK)
-            m_raw.fail();
-        return rows;
-    }
-
-private:
-    const Raw &m_raw;
-    sqlite3_stmt *m_stmt;
-};
-
-// A query member run once for its statement, then timed against that statement.
-template <class C>
-void query(const Raw &raw, const std::string &name, const std::function<QString(C &)> &run)
-{
+    const auto run = [&](C &c) {
+        QString o = QString::fromLatin1(op);
+        QVariant v = value;
+        (c.*member)(QString::fromLatin1(field), o, v, QString::fromLatin1(sort), rest...);
+    };
     C first;
-    const RawQuery same(raw, run(first).toUtf8());
+    run(first);
+    sqlite3_stmt *same = raw.prepare((first.*statement)().toUtf8());
     std::printf("%s: rows=%d\n", name.c_str(), first.Recordset()->RecordCount());
-    compare(name, [&] { C c; run(c); }, [&] { same.run(); });
+    compare(name, [&] { C c; run(c); }, [&] { readAll(raw, same, {}); });
 }
 
 } // namespace
@@ -124,24 +57,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    db::DatabaseBuilder::build(dir.path());
-    db::ProgramFolder::setForTesting(dir.path());
-    const QString path = db::ProgramFolder::file(QStringLiteral("data/data.mdb"));
-    Raw raw(path);
-    QElapsedTimer fill;
-    fill.start();
-    raw.exec(kBusinessFill);
-    raw.exec(kStockFill);
-    std::printf("fill: seconds=%.1f\n", fill.elapsed() / 1000.0);
-    SharedDBTool() = std::make_unique<DBTool>();
-    SharedDBTool()->setConnectionString(path);
-    SharedDBTool()->OpenConnection();
+    Raw raw(openBusinessDatabase(dir.path(), kStockFill));
 
     // Stock lots.
-    const auto view = [&](const char *name) { return RawQuery(raw, QByteArray("SELECT * FROM ") + name); };
+    const auto view = [&](const char *name) { return raw.prepare(QByteArray("SELECT * FROM ") + name); };
     const auto lots = [&](const std::string &name, const char *viewName, void (StockProducts::*member)()) {
-        const RawQuery same = view(viewName);
-        compare(name, [&] { (StockProducts().*member)(); }, [&] { same.run(); });
+        sqlite3_stmt *same = view(viewName);
+        compare(name, [&] { (StockProducts().*member)(); }, [&] { readAll(raw, same, {}); });
     };
     {
         StockProducts all;
@@ -149,15 +71,15 @@ int main(int argc, char **argv)
         std::printf("list_stock_all: rows=%d\n", all.Count());
     }
     lots("list_stock_all", "Qry_StoProAll", &StockProducts::GetAll);
-    const RawQuery bySuo = RawQuery::saved(raw, "Qry_StoProBySuo");
+    sqlite3_stmt *bySuo = savedQuery(raw, "Qry_StoProBySuo");
     compare("list_stock_by_suo", [] { StockProducts().GetByProductDesSuo(QStringLiteral("p12")); },
-            [&] { bySuo.run({"p12"}); });
-    const RawQuery totals = view("Calcu_AllStockProductTotal");
+            [&] { readAll(raw, bySuo, {"p12"}); });
+    sqlite3_stmt *totals = view("Calcu_AllStockProductTotal");
     compare("list_stock_totals", [] {
         StockProducts s;
         s.AllStockProductSumTotal();
         s.AllStockProductAmountTotal();
-    }, [&] { totals.run(), totals.run(); });
+    }, [&] { readAll(raw, totals, {}), readAll(raw, totals, {}); });
     lots("list_stock_exp_state", "Calcu_StockProductExpState", &StockProducts::GetStockProductsExpState);
     lots("list_stock_expired", "Calcu_StockProductDisableExp", &StockProducts::GetStockProductDisableExp);
     lots("list_stock_warning", "Calcu_StockProductHasEnterExpLimit", &StockProducts::GetStockProductHasEnterExpLimit);
@@ -168,23 +90,24 @@ int main(int argc, char **argv)
     customer.setID(7);
     Supplier supplier;
     supplier.setID(7);
-    const RawQuery byCustomer = RawQuery::saved(raw, "Qry_OrderByCustomerID");
+    sqlite3_stmt *byCustomer = savedQuery(raw, "Qry_OrderByCustomerID");
     compare("list_orders_by_customer_year", [&] { Orders().GetByCustomer(customer, kJan1, kDec31); },
-            [&] { byCustomer.run({kYearStart, kYearEnd}, 7); });
-    const RawQuery bySupplier = RawQuery::saved(raw, "Qry_ProEntRecBySupplierID");
+            [&] { readAll(raw, byCustomer, kYearStart, kYearEnd, 7); });
+    sqlite3_stmt *bySupplier = savedQuery(raw, "Qry_ProEntRecBySupplierID");
     compare("list_goodsin_by_supplier_year", [&] { ProductEnterRecords().GetBySupplier(supplier, kJan1, kDec31); },
-            [&] { bySupplier.run({kYearStart, kYearEnd}, 7); });
+            [&] { readAll(raw, bySupplier, kYearStart, kYearEnd, 7); });
     const auto sums = [&](const std::string &name, const char *sumQuery, const char *paidQuery,
                           const std::function<void(QDate, QDate)> &total, const std::function<void(QDate, QDate)> &paid,
                           const std::function<void(QDate, QDate)> &arrearage) {
-        const RawQuery sum = RawQuery::saved(raw, sumQuery), in = RawQuery::saved(raw, paidQuery);
+        sqlite3_stmt *sum = savedQuery(raw, sumQuery), *in = savedQuery(raw, paidQuery);
         for (const bool year : {false, true}) {
             const QDate a = year ? kJan1 : kMarch1, b = year ? kDec31 : kMarch31;
             const char *s = year ? kYearStart : kMarchStart, *e = year ? kYearEnd : kMarchEnd;
             const std::string suffix = year ? "_year" : "";
-            compare(name + "_sum" + suffix, [&] { total(a, b); }, [&] { sum.run({s, e}); });
-            compare(name + "_paid" + suffix, [&] { paid(a, b); }, [&] { in.run({s, e}); });
-            compare(name + "_arrearage" + suffix, [&] { arrearage(a, b); }, [&] { in.run({s, e}), sum.run({s, e}); });
+            compare(name + "_sum" + suffix, [&] { total(a, b); }, [&] { readAll(raw, sum, s, e); });
+            compare(name + "_paid" + suffix, [&] { paid(a, b); }, [&] { readAll(raw, in, s, e); });
+            compare(name + "_arrearage" + suffix, [&] { arrearage(a, b); },
+                    [&] { readAll(raw, in, s, e), readAll(raw, sum, s, e); });
         }
     };
     sums("list_orders", "Calcu_OrdersSumTotal", "Calcu_OrdersActualIncomeSumTotal",
@@ -196,59 +119,40 @@ int main(int argc, char **argv)
          [](QDate a, QDate b) { ProductEnterRecords().ProductEnterRecordsArrearage(a, b); });
 
     // The three queries, as their windows ask them.
-    using Stock = std::function<QString(StockProducts &)>;
-    const auto stock = [](const char *field, const char *op, QVariant value, const char *sort, ProType filter) -> Stock {
-        return [=](StockProducts &s) {
-            QString o = QString::fromLatin1(op);
-            QVariant v = value;
-            s.StockProductQuery(QString::fromLatin1(field), o, v, QString::fromLatin1(sort), filter);
-            return s.StockProductQuerySQL();
-        };
+    const auto stock = [&](const char *name, const char *field, const char *op, const QVariant &value, const char *sort,
+                           ProType filter) {
+        query(raw, name, &StockProducts::StockProductQuery, &StockProducts::StockProductQuerySQL, field, op, value, sort,
+              filter);
     };
-    query<StockProducts>(raw, "query_stock_opening", stock("productDes.name ", "=", QStringLiteral("0"), "", isExp));
-    query<StockProducts>(raw, "query_stock_product", stock("productDes.name ", "=", QStringLiteral("产品12"), "DESC", isBoth));
-    query<StockProducts>(raw, "query_stock_price", stock("stockProduct.price ", ">", QVariant::fromValue(db::Currency::fromInt(500)),
-                                                         "DESC", isExp));
-    query<StockProducts>(raw, "query_stock_quantity", stock("stockProduct.stockQuantity", ">", 100, "DESC", isNoExp));
-    query<StockProducts>(raw, "query_stock_expiry", stock("stockProduct.exp", "<", QDate::currentDate().addDays(90), "", isExp));
+    const QDate today = QDate::currentDate();
+    stock("query_stock_opening", "productDes.name ", "=", QStringLiteral("0"), "", isExp);
+    stock("query_stock_product", "productDes.name ", "=", QStringLiteral("产品12"), "DESC", isBoth);
+    stock("query_stock_price", "stockProduct.price ", ">", QVariant::fromValue(db::Currency::fromInt(500)), "DESC", isExp);
+    stock("query_stock_quantity", "stockProduct.stockQuantity", ">", 100, "DESC", isNoExp);
+    stock("query_stock_expiry", "stockProduct.exp", "<", today.addDays(90), "", isExp);
 
-    using Docs = std::function<QString(Orders &)>;
-    const auto orders = [](const char *field, const char *op, QVariant value, const char *sort, QDate a, QDate b) -> Docs {
-        return [=](Orders &o) {
-            QString op2 = QString::fromLatin1(op);
-            QVariant v = value;
-            o.OrderQuery(QString::fromLatin1(field), op2, v, QString::fromLatin1(sort), a, b);
-            return o.OrderQuerySQL();
-        };
+    const auto orders = [&](const char *name, const char *field, const char *op, const QVariant &value, QDate a, QDate b) {
+        query(raw, name, &Orders::OrderQuery, &Orders::OrderQuerySQL, field, op, value, "DESC", a, b);
     };
     const QVariant m5000 = QVariant::fromValue(db::Currency::fromInt(5000));
-    query<Orders>(raw, "query_orders_opening", orders("order.orderID", "=", 0, "", QDate::currentDate(), QDate::currentDate()));
-    query<Orders>(raw, "query_orders_number", orders("order.orderID", "=", QVariant::fromValue(db::Currency::fromInt(123456)),
-                                                     "DESC", {}, {}));
-    query<Orders>(raw, "query_orders_customer", orders("customer.name ", "=", QStringLiteral("客户7"), "DESC", kMarch1, kMarch31));
-    query<Orders>(raw, "query_orders_customer_year",
-                  orders("customer.name ", "=", QStringLiteral("客户7"), "DESC", kJan1, kDec31));
-    query<Orders>(raw, "query_orders_amount", orders("Sum([price]*[quantity])", ">", m5000, "DESC", kMarch1, kMarch31));
-    query<Orders>(raw, "query_orders_state", orders("fundState.stateDes", "=", QStringLiteral("部分收款"), "DESC", kMarch1, kMarch31));
+    orders("query_orders_opening", "order.orderID", "=", 0, today, today);
+    orders("query_orders_number", "order.orderID", "=", QVariant::fromValue(db::Currency::fromInt(123456)), {}, {});
+    orders("query_orders_customer", "customer.name ", "=", QStringLiteral("客户7"), kMarch1, kMarch31);
+    orders("query_orders_customer_year", "customer.name ", "=", QStringLiteral("客户7"), kJan1, kDec31);
+    orders("query_orders_salesman", "employee.name ", "=", QStringLiteral("业务员7"), kMarch1, kMarch31);
+    orders("query_orders_amount", "Sum([price]*[quantity])", ">", m5000, kMarch1, kMarch31);
+    orders("query_orders_state", "fundState.stateDes", "=", QStringLiteral("部分收款"), kMarch1, kMarch31);
 
-    using Records = std::function<QString(ProductEnterRecords &)>;
-    const auto records = [](const char *field, const char *op, QVariant value, const char *sort, QDate a, QDate b) -> Records {
-        return [=](ProductEnterRecords &r) {
-            QString op2 = QString::fromLatin1(op);
-            QVariant v = value;
-            r.ProductEnterRecordQuery(QString::fromLatin1(field), op2, v, QString::fromLatin1(sort), a, b);
-            return r.ProductEnterRecordQuerySQL();
-        };
+    const auto records = [&](const char *name, const char *field, const char *op, const QVariant &value, QDate a, QDate b) {
+        query(raw, name, &ProductEnterRecords::ProductEnterRecordQuery, &ProductEnterRecords::ProductEnterRecordQuerySQL,
+              field, op, value, "DESC", a, b);
     };
-    query<ProductEnterRecords>(raw, "query_goodsin_opening", records("productEnterRecord.productEnterRecordID ", "=", 0, "",
-                                                                    QDate::currentDate(), QDate::currentDate()));
-    query<ProductEnterRecords>(raw, "query_goodsin_number", records("productEnterRecord.productEnterRecordID ", "=",
-                                                                   QVariant::fromValue(db::Currency::fromInt(12345)), "DESC", {}, {}));
-    query<ProductEnterRecords>(raw, "query_goodsin_supplier",
-                               records("supplier.name", "=", QStringLiteral("供应商7"), "DESC", kMarch1, kMarch31));
-    query<ProductEnterRecords>(raw, "query_goodsin_supplier_year",
-                               records("supplier.name", "=", QStringLiteral("供应商7"), "DESC", kJan1, kDec31));
-    query<ProductEnterRecords>(raw, "query_goodsin_amount", records("Sum([price]*[quantity])", ">", m5000, "DESC", kMarch1, kMarch31));
+    records("query_goodsin_opening", "productEnterRecord.productEnterRecordID ", "=", 0, today, today);
+    records("query_goodsin_number", "productEnterRecord.productEnterRecordID ", "=",
+            QVariant::fromValue(db::Currency::fromInt(12345)), {}, {});
+    records("query_goodsin_supplier", "supplier.name", "=", QStringLiteral("供应商7"), kMarch1, kMarch31);
+    records("query_goodsin_supplier_year", "supplier.name", "=", QStringLiteral("供应商7"), kJan1, kDec31);
+    records("query_goodsin_amount", "Sum([price]*[quantity])", ">", m5000, kMarch1, kMarch31);
 
     SharedDBTool()->CloseDBConnection();
     return 0;

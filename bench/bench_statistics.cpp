@@ -5,13 +5,9 @@
 // over 2004. The two sides take turns; each prints its best of several runs.
 #include "company.h"
 #include "customer.h"
-#include "businessfill.h"
-#include "databasebuilder.h"
-#include "dbtool.h"
+#include "businessbench.h"
 #include "employee.h"
 #include "productdes.h"
-#include "programfolder.h"
-#include "rawsqlite.h"
 #include "supplier.h"
 
 #include <QCoreApplication>
@@ -26,61 +22,7 @@ using namespace biz;
 
 namespace {
 
-constexpr int kRuns = 9;
-
-
-// A saved query's statement on the raw handle, prepared once.
-sqlite3_stmt *savedQuery(const Raw &raw, const char *name)
-{
-    sqlite3_stmt *lookup = raw.prepare("SELECT sql FROM saved_query WHERE name = ?");
-    sqlite3_bind_text(lookup, 1, name, -1, SQLITE_STATIC);
-    if (sqlite3_step(lookup) != SQLITE_ROW)
-        raw.fail();
-    sqlite3_stmt *s = raw.prepare(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(lookup, 0))));
-    sqlite3_finalize(lookup);
-    return s;
-}
-
-// Binds the range (and the partner) and reads every value of every row, as a result set does.
-void readAll(const Raw &raw, sqlite3_stmt *s, const char *start, const char *end, int partner = 0)
-{
-    sqlite3_bind_text(s, 1, start, -1, SQLITE_STATIC);
-    sqlite3_bind_text(s, 2, end, -1, SQLITE_STATIC);
-    if (partner)
-        sqlite3_bind_int(s, 3, partner);
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(s); ++c)
-            if (sqlite3_column_type(s, c) == SQLITE_TEXT)
-                sqlite3_column_text(s, c);
-            else
-                sqlite3_column_double(s, c);
-    if (rc != SQLITE_DONE || sqlite3_reset(s) != SQLITE_OK)
-        raw.fail();
-}
-
-const char *const kMarchStart = "2004-03-01 00:00:00";
-const char *const kMarchEnd = "2004-03-31 00:00:00";
-const char *const kYearStart = "2004-01-01 00:00:00";
-const char *const kYearEnd = "2004-12-31 00:00:00";
-const QDate kMarch1(2004, 3, 1), kMarch31(2004, 3, 31), kJan1(2004, 1, 1), kDec31(2004, 12, 31);
 const QString kYear = QStringLiteral("2004");
-
-// The best of kRuns turns of each side, in milliseconds.
-void compare(const char *name, const std::function<void()> &project, const std::function<void()> &raw)
-{
-    double best[2] = {1e300, 1e300};
-    QElapsedTimer clock;
-    for (int n = 0; n < kRuns; ++n) {
-        for (int side = 0; side < 2; ++side) {
-            clock.start();
-            side == 0 ? project() : raw();
-            best[side] = std::min(best[side], clock.nsecsElapsed() / 1e6);
-        }
-    }
-    std::printf("%s: project=%.3fms raw=%.3fms ratio=%.2f\n", name, best[0], best[1], best[0] / best[1]);
-    std::fflush(stdout);
-}
 
 template <class C>
 std::function<void()> keepYear(void (C::*member)(const QString &))
@@ -94,17 +36,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    db::DatabaseBuilder::build(dir.path());
-    db::ProgramFolder::setForTesting(dir.path());
-    const QString path = db::ProgramFolder::file(QStringLiteral("data/data.mdb"));
-    Raw raw(path);
-    QElapsedTimer fill;
-    fill.start();
-    raw.exec(kBusinessFill);
-    std::printf("fill: seconds=%.1f\n", fill.elapsed() / 1000.0);
-    SharedDBTool() = std::make_unique<DBTool>();
-    SharedDBTool()->setConnectionString(path);
-    SharedDBTool()->OpenConnection();
+    Raw raw(openBusinessDatabase(dir.path()));
 
     const auto range = [&](const char *name, const char *query, void (*project)(QDate, QDate)) {
         sqlite3_stmt *s = savedQuery(raw, query);

@@ -1,6 +1,21 @@
 #pragma once
 
-// Three years of business (2003 to 2005) for the benches of the lists and statistics.
+// What the benches of the lists and the statistics share: three years of business (2003 to
+// 2005) in the program's database, the saved queries on a raw handle, and the comparison.
+#include "databasebuilder.h"
+#include "dbtool.h"
+#include "programfolder.h"
+#include "rawsqlite.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
 // 50 makers, 40 suppliers, 300 customers, 25 salesmen, 2,000 products; 250,000 orders of four
 // lines, numbered in date order; two orders in three paid (one in full, one in half) a week
 // later; 50,000 goods-in records of six lines, paid the same way three days later.
@@ -58,3 +73,85 @@ SET actualPayment = (SELECT paymentAmount FROM PaymentRecord p WHERE p.productEn
 WHERE productEnterRecordID % 3 <> 0;
 COMMIT;
 )";
+
+// The program's database in dir with the business above (and extra, when given), and the
+// shared connection open on it. Returns the database's path.
+inline QString openBusinessDatabase(const QString &dir, const char *extra = nullptr)
+{
+    db::DatabaseBuilder::build(dir);
+    db::ProgramFolder::setForTesting(dir);
+    const QString path = db::ProgramFolder::file(QStringLiteral("data/data.mdb"));
+    {
+        Raw raw(path);
+        QElapsedTimer fill;
+        fill.start();
+        raw.exec(kBusinessFill);
+        if (extra)
+            raw.exec(extra);
+        std::printf("fill: seconds=%.1f\n", fill.elapsed() / 1000.0);
+    }
+    biz::SharedDBTool() = std::make_unique<biz::DBTool>();
+    biz::SharedDBTool()->setConnectionString(path);
+    biz::SharedDBTool()->OpenConnection();
+    return path;
+}
+
+// A saved query's statement on the raw handle, prepared once.
+inline sqlite3_stmt *savedQuery(const Raw &raw, const char *name)
+{
+    sqlite3_stmt *lookup = raw.prepare("SELECT sql FROM saved_query WHERE name = ?");
+    sqlite3_bind_text(lookup, 1, name, -1, SQLITE_STATIC);
+    if (sqlite3_step(lookup) != SQLITE_ROW)
+        raw.fail();
+    sqlite3_stmt *s = raw.prepare(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(lookup, 0))));
+    sqlite3_finalize(lookup);
+    return s;
+}
+
+// Binds the texts in order (and the partner after them) and reads every value of every row,
+// as a result set does.
+inline void readAll(const Raw &raw, sqlite3_stmt *s, std::initializer_list<const char *> texts, int partner = 0)
+{
+    int i = 0;
+    for (const char *text : texts)
+        sqlite3_bind_text(s, ++i, text, -1, SQLITE_STATIC);
+    if (partner)
+        sqlite3_bind_int(s, ++i, partner);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            if (sqlite3_column_type(s, c) == SQLITE_TEXT)
+                sqlite3_column_text(s, c);
+            else
+                sqlite3_column_double(s, c);
+    if (rc != SQLITE_DONE || sqlite3_reset(s) != SQLITE_OK)
+        raw.fail();
+}
+
+// A range (and a partner).
+inline void readAll(const Raw &raw, sqlite3_stmt *s, const char *start, const char *end, int partner = 0)
+{
+    readAll(raw, s, {start, end}, partner);
+}
+
+inline const char *const kMarchStart = "2004-03-01 00:00:00";
+inline const char *const kMarchEnd = "2004-03-31 00:00:00";
+inline const char *const kYearStart = "2004-01-01 00:00:00";
+inline const char *const kYearEnd = "2004-12-31 00:00:00";
+inline const QDate kMarch1(2004, 3, 1), kMarch31(2004, 3, 31), kJan1(2004, 1, 1), kDec31(2004, 12, 31);
+
+// The best of nine turns of each side, in milliseconds.
+inline void compare(const std::string &name, const std::function<void()> &project, const std::function<void()> &raw)
+{
+    double best[2] = {1e300, 1e300};
+    QElapsedTimer clock;
+    for (int n = 0; n < 9; ++n) {
+        for (int side = 0; side < 2; ++side) {
+            clock.start();
+            side == 0 ? project() : raw();
+            best[side] = std::min(best[side], clock.nsecsElapsed() / 1e6);
+        }
+    }
+    std::printf("%s: project=%.3fms raw=%.3fms ratio=%.2f\n", name.c_str(), best[0], best[1], best[0] / best[1]);
+    std::fflush(stdout);
+}
