@@ -1,4 +1,6 @@
 // Tavrino: splash, start-up and login, then the main window until the operator leaves.
+#include "finance.h"
+#include "goodsin.h"
 #include "masterdata.h"
 #include "mdimainform.h"
 #include "sales.h"
@@ -18,6 +20,8 @@ int main(int argc, char **argv)
     // Before the main window makes its menus, which enable the windows registered.
     masterdata::registerWindows();
     sales::registerWindows();
+    goodsin::registerWindows();
+    finance::registerWindows();
     stock::registerWindows();
 
     frmStart splash;

@@ -2,7 +2,7 @@
 
 namespace sales {
 
-// Makes the sales order entry window known to the main window, which shows it modally.
+// Makes the sales windows known to the main window, which shows each modally.
 void registerWindows();
 
 } // namespace sales

@@ -13,8 +13,9 @@ namespace {
     throw db::AppError(biz::AppErr::UnkownErr, QStringLiteral("出现错误"));
 }
 
-// A figure of a statistics row; Null counts as 0, anything but a number fails.
-db::Currency figure(const QVariant &value)
+} // namespace
+
+db::Currency ChartFigure(const QVariant &value)
 {
     if (db::Recordset::isNullValue(value))
         return {};
@@ -32,6 +33,8 @@ db::Currency figure(const QVariant &value)
         unknownError();
     }
 }
+
+namespace {
 
 bool hasNoRow(const db::Recordset &results)
 {
@@ -71,7 +74,7 @@ db::Currency FillChartFromRecordset(ui::Chart &chart, db::Recordset &results, in
         QStringList names;
         db::Currency total;
         for (results.MoveFirst(); !results.isEOF(); results.MoveNext()) {
-            values.append(figure(results.value(valueColumn)));
+            values.append(ChartFigure(results.value(valueColumn)));
             names.append(results.value(labelColumn).toString());
             total += values.last();
         }
@@ -100,7 +103,7 @@ db::Currency FillChartFromCurrentRow(ui::Chart &chart, db::Recordset &results, u
         ui::ChartTable points;
         db::Currency total;
         for (int i = 1; i < results.fieldCount(); ++i) {
-            points.append({results.fieldName(i), {figure(results.value(i))}});
+            points.append({results.fieldName(i), {ChartFigure(results.value(i))}});
             total += points.last().values.first();
         }
         const QString heading = results.value(0).toString() + title;

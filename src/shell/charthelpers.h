@@ -4,6 +4,7 @@
 #include "currency.h"
 
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 namespace db {
@@ -13,6 +14,10 @@ class Recordset;
 // The chart helpers of the analysis windows. Values are exact (counts and money alike),
 // and so are the totals they return.
 namespace shell {
+
+// A figure of a statistics row as a chart draws it: Null counts as 0, anything but a number
+// raises UnkownErr "出现错误".
+db::Currency ChartFigure(const QVariant &value);
 
 // Draws the value column of every row as one chart row titled `title`, a column (slice) per
 // result row labelled with the text of the label column. `data` and `labels` receive the

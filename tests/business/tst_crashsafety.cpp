@@ -28,6 +28,12 @@ namespace {
     SharedDBTool()->OpenConnection();
     std::puts("ready");
     std::fflush(stdout);
+    // One line per committed document, so the parent kills only after real progress, however
+    // slow the machine is.
+    const auto saved = [] {
+        std::puts("saved");
+        std::fflush(stdout);
+    };
     QRandomGenerator rnd(quint32(QCoreApplication::applicationPid()));
     const char *prices[] = {"1.1", "2.5", "3.3333"};
     for (;;) {
@@ -43,6 +49,7 @@ namespace {
                 auto record = goodsInRecord(in, 1 + rnd.bounded(2));
                 record->setRemark(QString::number(lines));
                 record->Save(rnd.bounded(2) ? payment("1") : nullptr);
+                saved();
                 break;
             }
             case 2: {
@@ -58,6 +65,7 @@ namespace {
                 auto o = order(out, 1 + rnd.bounded(2));
                 o->setRemark(QString::number(out.size()));
                 o->Save();
+                saved();
                 break;
             }
             default: {
@@ -107,8 +115,17 @@ private slots:
         for (int trial = 0; trial < 24; ++trial) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), folder.path()});
-            QVERIFY(child.waitForReadyRead(10000));
-            QThread::msleep(20 + QRandomGenerator::global()->bounded(200));
+            // Wait for a few committed documents, then kill at a random moment of the next saves.
+            const int wanted = 1 + QRandomGenerator::global()->bounded(4);
+            int seen = 0;
+            while (seen < wanted) {
+                if (!child.canReadLine())
+                    QVERIFY2(child.waitForReadyRead(30000), "the child stopped saving");
+                while (child.canReadLine())
+                    if (child.readLine().startsWith("saved"))
+                        ++seen;
+            }
+            QThread::msleep(QRandomGenerator::global()->bounded(40));
             child.kill();
             QVERIFY(child.waitForFinished(10000));
 
@@ -150,7 +167,7 @@ private slots:
                                                                  "(SELECT count(*) FROM productEnterRecord)")).toInt();
             resetSharedConnection();
         }
-        QVERIFY2(documents > 24, "the child saved next to nothing");
+        QVERIFY2(documents >= 24, "documents the child reported committed are missing");
     }
 };
 

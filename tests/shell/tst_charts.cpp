@@ -46,15 +46,6 @@ struct EarlierFill {
     QList<Currency> data{money("7")};
 };
 
-// The enlarged chart on screen; a click on a slice or point goes where it is drawn.
-void clickAt(ui::Chart &chart, int row, int column)
-{
-    QCoreApplication::processEvents();
-    const QPoint at = chart.positionOf(row, column);
-    QWidget *target = chart.childAt(at);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&chart, at));
-}
-
 } // namespace
 
 class tst_charts : public QObject {
@@ -312,7 +303,7 @@ void tst_charts::sliceTooltip()
     if (total.isZero()) // a pie of nothing has no slice to click
         emit f.chart1->SeriesSelected(slice);
     else
-        clickAt(*f.chart1, 1, slice);
+        uitest::clickChart(*f.chart1, 1, slice);
     QCOMPARE(f.chart1->ToolTipText(), tooltip);
 }
 
@@ -333,7 +324,7 @@ void tst_charts::pointTooltip()
     }
     f.SetChartData2(months);
     QVERIFY(uitest::showActive(&f));
-    clickAt(*f.chart1, 2, 3);
+    uitest::clickChart(*f.chart1, 2, 3);
     QCOMPARE(f.chart1->ToolTipText(), QStringLiteral("<月利润> 2003年2月:  [-5]"));
     QCOMPARE(f.chart1->Row(), 2);
     QCOMPARE(f.chart1->Column(), 3);

@@ -1,9 +1,11 @@
 #include "uitest.h"
 
+#include "chart.h"
 #include "form.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QGraphicsView>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -166,6 +168,21 @@ bool showActive(QWidget *window)
     window->show();
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+void clickChart(ui::Chart &chart, int row, int column)
+{
+    QCoreApplication::processEvents();
+    const QPoint at = chart.positionOf(row, column);
+    QWidget *target = chart.childAt(at);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&chart, at));
+}
+
+void doubleClickChart(ui::Chart &chart)
+{
+    QCoreApplication::processEvents();
+    QWidget *view = chart.findChild<QGraphicsView *>()->viewport();
+    QTest::mouseDClick(view, Qt::LeftButton, {}, view->rect().center());
 }
 
 } // namespace uitest

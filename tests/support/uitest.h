@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace ui {
+class Chart;
 class Form;
 }
 
@@ -103,5 +104,10 @@ private:
 
 // Shows a window and waits until it is the active one, so that focus moves as it would.
 bool showActive(QWidget *window);
+
+// A click on a chart shown on screen, where the slice or point of the row and column is drawn.
+void clickChart(ui::Chart &chart, int row, int column);
+// A double-click on a chart shown on screen.
+void doubleClickChart(ui::Chart &chart);
 
 } // namespace uitest

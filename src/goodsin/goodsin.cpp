@@ -1,0 +1,14 @@
+#include "goodsin.h"
+
+#include "frmqryproenterinfo.h"
+#include "windowregistry.h"
+
+namespace goodsin {
+
+void registerWindows()
+{
+    shell::registerWindow(QStringLiteral("frmQryProEnterInfo"),
+                          {[](QWidget *owner) -> ui::Form * { return new frmQryProEnterInfo(owner); }, shell::OpenMode::Modal});
+}
+
+} // namespace goodsin
