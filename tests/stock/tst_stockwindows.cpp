@@ -397,6 +397,18 @@ private slots:
         QVERIFY(!buttonOf(*w, "cmdPreview")->isEnabled() && !buttonOf(*w, "cmdPrint")->isEnabled());
     }
 
+    // With no stock at all, all stock is nothing to print, and the totals say so.
+    void emptyStock()
+    {
+        testdb::execute(QStringLiteral("DELETE FROM stockProduct"));
+        auto w = openWindow(QStringLiteral("frmQryStoPro"));
+        query(*w, 7, {}, QStringLiteral("生产商甲"));
+        click(*w, "cmdStoProAll");
+        QCOMPARE(resultGrid(*w)->rowCount(), 0);
+        QCOMPARE(boxes(*w), (QStringList{"0", "0", "￥0"}));
+        QVERIFY(!buttonOf(*w, "cmdPreview")->isEnabled() && !buttonOf(*w, "cmdPrint")->isEnabled());
+    }
+
     // A failed query leaves the window as it was and says why.
     void failedQuery()
     {
