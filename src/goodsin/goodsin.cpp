@@ -1,5 +1,6 @@
 #include "goodsin.h"
 
+#include "frmqryenterrecord.h"
 #include "frmqryproenterinfo.h"
 #include "windowregistry.h"
 
@@ -7,6 +8,8 @@ namespace goodsin {
 
 void registerWindows()
 {
+    shell::registerWindow(QStringLiteral("frmQryEnterRecord"),
+                          {[](QWidget *owner) -> ui::Form * { return new frmQryEnterRecord(owner); }, shell::OpenMode::Modal});
     shell::registerWindow(QStringLiteral("frmQryProEnterInfo"),
                           {[](QWidget *owner) -> ui::Form * { return new frmQryProEnterInfo(owner); }, shell::OpenMode::Modal});
 }
