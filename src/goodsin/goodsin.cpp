@@ -1,5 +1,6 @@
 #include "goodsin.h"
 
+#include "frmproenter.h"
 #include "frmqryenterrecord.h"
 #include "frmqryproenterinfo.h"
 #include "windowregistry.h"
@@ -8,6 +9,8 @@ namespace goodsin {
 
 void registerWindows()
 {
+    shell::registerWindow(QStringLiteral("frmProEnter"),
+                          {[](QWidget *owner) -> ui::Form * { return new frmProEnter(owner); }, shell::OpenMode::Modal});
     shell::registerWindow(QStringLiteral("frmQryEnterRecord"),
                           {[](QWidget *owner) -> ui::Form * { return new frmQryEnterRecord(owner); }, shell::OpenMode::Modal});
     shell::registerWindow(QStringLiteral("frmQryProEnterInfo"),
