@@ -43,6 +43,9 @@ QList<db::Parameter> partnerParameters(const DocumentListKind &kind, qint32 part
 // up every query run on the object.
 template <class T>
 class DocumentCollection : public EntityCollection<T> {
+public:
+    void setRecordset(db::RecordsetPtr recordset) { this->m_recordset = std::move(recordset); }
+
 protected:
     DocumentCollection(const DocumentListKind &kind, QStringList dataMembers)
         : EntityCollection<T>(std::move(dataMembers), QueryCollection::OnRequest::AsIs), m_kind(kind)

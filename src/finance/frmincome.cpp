@@ -3,9 +3,9 @@
 #include "clock.h"
 #include "errenum.h"
 #include "frmordincdets.h"
+#include "frmincome_prodets.h"
 #include "globals.h"
 #include "modal.h"
-#include "pointer.h"
 
 namespace finance {
 
@@ -73,8 +73,7 @@ void frmIncome::save(const MoneyEntry &entry)
 
 void frmIncome::showDetails()
 {
-    ui::setMousePointer(ui::MousePointer::Hourglass);
-    ui::setMousePointer(ui::MousePointer::Default);
+    ShowOrderDets(this, COrder);
 }
 
 void frmIncome::showHistory()

@@ -3,9 +3,9 @@
 #include "clock.h"
 #include "errenum.h"
 #include "frmproentrecpaydets.h"
+#include "frmpayment_prodets.h"
 #include "globals.h"
 #include "modal.h"
-#include "pointer.h"
 
 namespace finance {
 
@@ -73,8 +73,7 @@ void frmPayment::save(const MoneyEntry &entry)
 
 void frmPayment::showDetails()
 {
-    ui::setMousePointer(ui::MousePointer::Hourglass);
-    ui::setMousePointer(ui::MousePointer::Default);
+    ShowProductEnterDets(this, CProEntRec);
 }
 
 void frmPayment::showHistory()

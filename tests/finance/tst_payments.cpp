@@ -505,6 +505,17 @@ void TstPayments::sameNumberTwice()
     enterNumber(*w, QString::number(id));
     QCOMPARE(docs::rowsOf(QStringLiteral("Temp_ProductEnter")), 2);
     QCOMPARE(box(*w, QStringLiteral("txtSum"))->text(), QStringLiteral("50"));
+
+    // So do the details, opened twice.
+    for (int opening = 0; opening < 2; ++opening) {
+        uitest::ScriptedModals modals;
+        modals.expect(QStringLiteral("frmPayment_ProDets"), [](ui::Form &f) {
+            QCOMPARE(child<ui::DataGrid>(f, QStringLiteral("dgProDets"))->rowCount(), 2);
+            f.Unload();
+        });
+        click(*w, QStringLiteral("cmdDet"));
+    }
+    QCOMPARE(docs::rowsOf(QStringLiteral("Temp_ProductEnter")), 2);
 }
 
 // A record paid in three instalments, entered out of date order: the grid lists them by date
