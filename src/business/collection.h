@@ -69,6 +69,7 @@ protected:
         runSavedQuery(queryName, params);
         if (m_recordset->isEOF())
             return;
+        m_items.reserve(m_recordset->RecordCount());
         for (; !m_recordset->isEOF(); m_recordset->MoveNext()) {
             auto item = std::make_shared<T>();
             if constexpr (std::is_same_v<std::decay_t<decltype(item->ID())>, QString>)
