@@ -1,5 +1,7 @@
 #include "finance.h"
 
+#include "frmincome.h"
+#include "frmpayment.h"
 #include "frmqryincomeandpayment.h"
 #include "windowregistry.h"
 
@@ -9,6 +11,10 @@ void registerWindows()
 {
     shell::registerWindow(QStringLiteral("frmQryIncomeAndPayment"),
                           {[](QWidget *owner) -> ui::Form * { return new frmQryIncomeAndPayment(owner); }, shell::OpenMode::Modal});
+    shell::registerWindow(QStringLiteral("frmPayment"),
+                          {[](QWidget *owner) -> ui::Form * { return new frmPayment(owner); }, shell::OpenMode::Modal});
+    shell::registerWindow(QStringLiteral("frmIncome"),
+                          {[](QWidget *owner) -> ui::Form * { return new frmIncome(owner); }, shell::OpenMode::Modal});
 }
 
 } // namespace finance
