@@ -1,5 +1,7 @@
 #include "finance.h"
 
+#include "frmqryarrearagesup.h"
+#include "frmqrycusarrearage.h"
 #include "frmqryincomeandpayment.h"
 #include "windowregistry.h"
 
@@ -9,6 +11,10 @@ void registerWindows()
 {
     shell::registerWindow(QStringLiteral("frmQryIncomeAndPayment"),
                           {[](QWidget *owner) -> ui::Form * { return new frmQryIncomeAndPayment(owner); }, shell::OpenMode::Modal});
+    shell::registerWindow(QStringLiteral("frmQryCusArrearage"),
+                          {[](QWidget *owner) -> ui::Form * { return new frmQryCusArrearage(owner); }, shell::OpenMode::Modal});
+    shell::registerWindow(QStringLiteral("frmQryArrearageSup"),
+                          {[](QWidget *owner) -> ui::Form * { return new frmQryArrearageSup(owner); }, shell::OpenMode::Modal});
 }
 
 } // namespace finance
