@@ -5,6 +5,7 @@
 #include "mdimainform.h"
 #include "sales.h"
 #include "startup.h"
+#include "stock.h"
 
 #include <QApplication>
 #include <QFont>
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
     sales::registerWindows();
     goodsin::registerWindows();
     finance::registerWindows();
+    stock::registerWindows();
 
     frmStart splash;
     splash.Load();

@@ -51,6 +51,9 @@ QHash<qint32, db::Currency> partnerArrearages(const DocumentListKind &kind, qint
 // up every query run on the object.
 template <class T>
 class DocumentCollection : public EntityCollection<T> {
+public:
+    void setRecordset(db::RecordsetPtr recordset) { this->m_recordset = std::move(recordset); }
+
 protected:
     DocumentCollection(const DocumentListKind &kind, QStringList dataMembers)
         : EntityCollection<T>(std::move(dataMembers), QueryCollection::OnRequest::AsIs), m_kind(kind)

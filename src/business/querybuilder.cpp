@@ -38,9 +38,6 @@ QString numberLiteral(const QVariant &value, FieldKind kind)
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
         return kind == FieldKind::Money ? db::Currency::fromInt(value.toLongLong()).toString() : value.toString();
     case QMetaType::Double:
     case QMetaType::Float: {
@@ -85,24 +82,21 @@ QueryCondition queryCondition(const QList<QueryField> &fields, const QString &fi
         raise(AppErr::UnkownErr, QStringLiteral("排序方式不在可选之列"));
 
     QString literal;
-    bool text = false;
     switch (value.typeId()) {
     case QMetaType::QString:
         literal = QLatin1Char(' ') + db::sqlQuote(value.toString());
-        text = true;
+        operat = QStringLiteral("=");
+        value = literal;
         break;
     case QMetaType::QDate:
     case QMetaType::QDateTime:
         literal = dateLiteral(value.toDate());
+        value = literal;
         break;
     default:
         literal = numberLiteral(value, f.kind);
     }
-    if (text)
-        operat = QStringLiteral("=");
-    if (text || value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
-        value = literal;
-    return {f.sql, f.sql + QLatin1Char(' ') + db::trimBlanks(operat) + QLatin1Char(' ') + literal,
+    return {f.sql + QLatin1Char(' ') + db::trimBlanks(operat) + QLatin1Char(' ') + literal,
             f.sql + QLatin1Char(' ') + order.toUpper()};
 }
 

@@ -25,20 +25,20 @@ struct QueryField {
 // The comparison operators the query windows offer, in list order: "=", "<", ">", "<>".
 const QStringList &QueryOperators();
 
-// A built query's statement stays complete SQL text, since its printed list runs it again. So
-// that no input can change what it does, the field, the operator and the sort ("DESC" or
-// empty) are taken only from the fixed lists, and the value enters only as a literal: a text
-// quoted by the engine (the operator then becomes "="), a date as 'YYYY-MM-DD 00:00:00', a
-// number in plain decimal (on a money field, as money).
+// The condition and the order of a built query.
 struct QueryCondition {
-    QString field;  // the field's SQL
     QString compare; // "<field> <operator> <value>"
     QString orderBy; // "<field> <sort>"
 };
 
-// Checks the arguments against the lists (anything else raises UnkownErr, a value of another
-// type raises type mismatch, and nothing is written back), then writes the value as the
-// statement holds it back into value, and "=" into operat for a text value.
+// A built query's statement stays complete SQL text, since its printed list runs it again. So
+// that no input can change what it does, the field, the operator and the sort ("DESC" or
+// empty) are taken only from the fixed lists (anything else raises UnkownErr), and the value
+// enters only as a literal: a text quoted by the engine (the operator then becomes "="), a
+// date as 'YYYY-MM-DD 00:00:00', a number in plain decimal (on a money field, as money); a
+// value of another type raises type mismatch. Nothing is written back on a failure; otherwise
+// a text or date value is written back as the statement holds it, and "=" into operat for a
+// text value.
 QueryCondition queryCondition(const QList<QueryField> &fields, const QString &field, QString &operat,
                               QVariant &value, const QString &sort);
 

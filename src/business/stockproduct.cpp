@@ -122,11 +122,20 @@ void StockProducts::GetByProductDesSuo(const QString &pProductDesSuo)
     runList(QStringLiteral("Qry_StoProBySuo"), QStringLiteral("stockProductID"), {suoParameter(pProductDesSuo, 6)});
 }
 
+const QString &StockProducts::AllStockProductsSQL()
+{
+    static const QString sql = QStringLiteral("SELECT * FROM Qry_StoProAll");
+    return sql;
+}
+
 void StockProducts::runExpiryList(const QString &queryName)
 {
     runList(queryName, kLotColumn);
-    if (m_recordset->isEOF())
+    if (m_recordset->isEOF()) {
         m_recordset.reset();
+        return;
+    }
+    addRowsToTotals(2, 3);
 }
 
 void StockProducts::GetStockProductsExpState() { runExpiryList(QStringLiteral("Calcu_StockProductExpState")); }
@@ -158,6 +167,17 @@ void StockProducts::addToTotals(qint64 quantity, db::Currency sum)
     m_sumTotal = total;
 }
 
+void StockProducts::addRowsToTotals(int quantityColumn, int valueColumn)
+{
+    qint64 quantity = 0;
+    db::Currency sum;
+    for (int row = 0; row < m_recordset->RecordCount(); ++row) {
+        quantity += m_recordset->valueAt(row, quantityColumn).toLongLong();
+        sum += col::moneyOf(m_recordset->valueAt(row, valueColumn));
+    }
+    addToTotals(quantity, sum);
+}
+
 void StockProducts::StockProductPanDian()
 {
     const auto rs = runSavedQuery(QStringLiteral("Qry_StockProductPan"));
@@ -165,13 +185,7 @@ void StockProducts::StockProductPanDian()
         m_recordset.reset();
         return;
     }
-    qint64 quantity = 0;
-    db::Currency sum;
-    for (int row = 0; row < rs->RecordCount(); ++row) {
-        quantity += rs->valueAt(row, 6).toLongLong();
-        sum += col::moneyOf(rs->valueAt(row, 7));
-    }
-    addToTotals(quantity, sum);
+    addRowsToTotals(6, 7);
 }
 
 const QString &StockProducts::QuerySelect()

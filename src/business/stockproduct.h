@@ -68,13 +68,15 @@ public:
 
     // Every lot, with the thirteen columns of the stock query.
     void GetAll();
+    // The statement of that list, for its printed list.
+    static const QString &AllStockProductsSQL();
     // The lots of the products whose quick code matches the typed code (blanks trimmed).
     void GetByProductDesSuo(const QString &pProductDesSuo);
     // The whole stock: value and quantity. Each runs the totals query anew and keeps it as
     // the result set (with "stockProductCount", the number of lots); 0 for an empty stock.
     db::Currency AllStockProductSumTotal();
     qint32 AllStockProductAmountTotal();
-    // The expiry lists; an empty list leaves no result set.
+    // The expiry lists, added to the running totals; an empty list leaves no result set.
     void GetStockProductsExpState();
     void GetStockProductDisableExp();
     void GetStockProductHasEnterExpLimit();
@@ -89,6 +91,7 @@ public:
     const QString &StockProductQuerySQL() const { return m_querySql; }
     qint32 CurrentQueryProductAmount() const { return m_amount; }
     db::Currency CurrentQueryProductSumTotal() const { return m_sumTotal; }
+    void setRecordset(db::RecordsetPtr recordset) { m_recordset = std::move(recordset); }
 
     // The fields of the stock query window, in list order.
     static const QList<QueryField> &QueryFields();
@@ -97,6 +100,8 @@ public:
 
 private:
     void runExpiryList(const QString &queryName);
+    // Adds the quantity and value columns of every row of the result set to the totals.
+    void addRowsToTotals(int quantityColumn, int valueColumn);
     void addToTotals(qint64 quantity, db::Currency sum);
 
     QString m_querySql;

@@ -1,6 +1,7 @@
 #include "frmqryarrearagesup.h"
 
 #include "errenum.h"
+#include "frmpayment_prodets.h"
 #include "frmqryarrsupprintselect.h"
 #include "productenterrecorddet.h"
 #include "productenterrecords.h"
@@ -91,7 +92,7 @@ void frmQryArrearageSup::showDetails(qint32 id)
 {
     auto record = std::make_shared<biz::ProductEnterRecord>();
     record->GetData(id);
-    record->ProductEnterRecordDets();
+    ShowProductEnterDets(this, record);
 }
 
 std::unique_ptr<ArrearsPrintSelect> frmQryArrearageSup::printChoice()

@@ -1,6 +1,7 @@
 #include "frmqrycusarrearage.h"
 
 #include "errenum.h"
+#include "frmincome_prodets.h"
 #include "frmqrycusarrprintselect.h"
 #include "orderdet.h"
 #include "orders.h"
@@ -91,7 +92,7 @@ void frmQryCusArrearage::showDetails(qint32 id)
 {
     auto order = std::make_shared<biz::Order>();
     order->GetData(id);
-    order->OrderDets();
+    ShowOrderDets(this, order);
 }
 
 std::unique_ptr<ArrearsPrintSelect> frmQryCusArrearage::printChoice()

@@ -86,9 +86,10 @@ void drOrder::Init()
 {
     biz::deReport().Order();
     const db::RecordsetPtr lines = biz::deReport().Recordsets(QStringLiteral("rsOrder"));
+    const int amount = lines->fieldIndex(QStringLiteral("金额"));
     db::Currency total;
     for (int row = 0; row < lines->RecordCount(); ++row)
-        total += lines->valueAt(row, lines->fieldIndex(QStringLiteral("金额"))).value<db::Currency>();
+        total += lines->valueAt(row, amount).value<db::Currency>();
 
     report::Section &header = Sections(QStringLiteral("ReportHeader"));
     header.Controls(QStringLiteral("rptLblName")).caption = CompanName;

@@ -5,6 +5,8 @@
 #include "errenum.h"
 #include "finance.h"
 #include "frame.h"
+#include "frmincome_prodets.h"
+#include "frmpayment_prodets.h"
 #include "frmqryarrearagesup.h"
 #include "frmqryarrsupprintselect.h"
 #include "frmqrycusarrearage.h"
@@ -398,8 +400,9 @@ void TstArrears::repeatedAndFailingDocumentQuery()
     QVERIFY(w->prob->isHidden());
 }
 
-// The detail button empties the scratch table whatever is selected and opens nothing for a
-// partner.
+// The detail button empties the scratch table whatever is selected, opens nothing for a
+// partner, and shows the lines of a document in its viewer; a failure is shown and the
+// window stays usable.
 void TstArrears::detailButton()
 {
     auto w = open(kCustomers);
@@ -411,9 +414,35 @@ void TstArrears::detailButton()
     click(*w, QStringLiteral("cmdDets"));
     QCOMPARE(docs::rowsOf(QStringLiteral("Temp_OrderDet")), 0);
 
+    clickNode(*w, documentKey(kCustomers, m_f.open));
+    uitest::ScriptedModals modals;
+    modals.expect(QStringLiteral("frmIncome_ProDets"), [&](ui::Form &viewer) {
+        QCOMPARE(static_cast<finance::frmIncome_ProDets &>(viewer).COrder->ID(), m_f.open);
+        QCOMPARE(docs::rowsOf(QStringLiteral("Temp_OrderDet")), 1);
+        click(viewer, QStringLiteral("cmdExit"));
+    });
+    click(*w, QStringLiteral("cmdDets"));
+    QCOMPARE(modals.pending(), 0);
+
+    testdb::execute(QStringLiteral("DELETE FROM orderDet WHERE orderID = ?"), {m_f.open});
+    uitest::ScriptedMessages boxes;
+    boxes.expect(QStringLiteral("[%1] ").arg(biz::AppErr::UnkownErr) + biz::UnknownText::OrderDetsRead);
+    click(*w, QStringLiteral("cmdDets"));
+    QCOMPARE(boxes.last().title, QStringLiteral("系统警告"));
+    QVERIFY(w->isVisible());
+
     auto s = open(kSuppliers);
     click(*s, QStringLiteral("cmdDets"));
     QCOMPARE(docs::rowsOf(QStringLiteral("Temp_ProductEnter")), 0);
+    clickNode(*s, QStringLiteral("Suppliers"));
+    clickNode(*s, partnerKey(2));
+    clickNode(*s, documentKey(kSuppliers, m_f.otherRecord));
+    modals.expect(QStringLiteral("frmPayment_ProDets"), [&](ui::Form &viewer) {
+        QCOMPARE(static_cast<finance::frmPayment_ProDets &>(viewer).CProductEnterRecord->ID(), m_f.otherRecord);
+        click(viewer, QStringLiteral("cmdExit"));
+    });
+    click(*s, QStringLiteral("cmdDets"));
+    QCOMPARE(modals.pending(), 0);
 }
 
 void TstArrears::printChoice_data()

@@ -1,4 +1,5 @@
 #include "clock.h"
+#include "controls.h"
 #include "company.h"
 #include "datagrid.h"
 #include "dereport.h"
@@ -236,6 +237,7 @@ private slots:
     void opening();
     void codeBoxes();
     void choosingFromTheGrids();
+    void failedPickKeepsTheChoice();
     void fullLists();
     void lineButton();
     void lineChecks_data();
@@ -268,6 +270,9 @@ void TstOrderEntry::opening()
     QCOMPARE(child<QPushButton>(*w, QStringLiteral("cmdEmpAll"))->text(), QStringLiteral("全部"));
     QVERIFY(grid(*w, QStringLiteral("dgCusS"))->isHidden());
     QVERIFY(grid(*w, QStringLiteral("dgEmps"))->isHidden());
+    // The customer frame's caption in the highlight colour, its labels as any other.
+    QCOMPARE(ui::foreColor(child(*w, QStringLiteral("framCus"))), ui::vbColor(ui::SysColor::Highlight));
+    QCOMPARE(ui::foreColor(child(*w, QStringLiteral("Label1(1)"))), ui::foreColor(child(*w, QStringLiteral("Label6"))));
     QCOMPARE(focusName(), QStringLiteral("txtCusSuo"));
     QVERIFY(!w->CCus && !w->CEmp && w->COrdDets && w->COrdDets->Count() == 0);
     QCOMPARE(box(*w, QStringLiteral("txtSum"))->text(), QString());
@@ -386,6 +391,37 @@ void TstOrderEntry::choosingFromTheGrids()
     QVERIFY(!w->CEmp);
 }
 
+// A record gone since the lookup is not taken: the earlier choice stays, and the window shows
+// it as before.
+void TstOrderEntry::failedPickKeepsTheChoice()
+{
+    auto w = openOrderWindow();
+    choose(*w, QStringLiteral("txtCusSuo"), QStringLiteral("c1"));
+    QLineEdit *code = box(*w, QStringLiteral("txtCusSuo"));
+    code->setFocus();
+    code->clear();
+    QTest::keyClicks(code, QStringLiteral("c2"));
+    testdb::execute(QStringLiteral("DELETE FROM customer WHERE customerID = 2"));
+    uitest::ScriptedMessages boxes;
+    boxes.expect(QStringLiteral("[%1] 该客户不存在").arg(biz::CustomerErr::ekCustomerNotFound));
+    QTest::keyClick(code, Qt::Key_Return);
+    QCOMPARE(boxes.last().title, QStringLiteral("系统警告"));
+    QCOMPARE(w->CCus->ID(), 1);
+    QCOMPARE(box(*w, QStringLiteral("txtCusName"))->text(), QStringLiteral("客户甲"));
+
+    inLineDialog(*w, [&](ui::Form &f) {
+        auto *dlg = static_cast<sales::frmOrdDetLogin *>(&f);
+        QLineEdit *suo = box(f, QStringLiteral("txtStoProSuo"));
+        QTest::keyClicks(suo, QStringLiteral("P"));
+        QCOMPARE(dlg->CStoPro->ID(), m_lots.p1);
+        testdb::execute(QStringLiteral("DELETE FROM stockProduct WHERE stockProductID = ?"), {m_lots.p2});
+        boxes.expect(QStringLiteral("[%1] 该ID号的库存产品不存在").arg(biz::AppErr::UnkownErr));
+        QTest::keyClick(suo, Qt::Key_Down);
+        QCOMPARE(dlg->CStoPro->ID(), m_lots.p1);
+        QCOMPARE(box(f, QStringLiteral("txtStoInfo(0)"))->text(), QString::number(m_lots.p1));
+    });
+}
+
 // The full lists: every record, the first three columns shown; a click while the grid is
 // shown changes nothing; Alt+Down in a code box opens its list.
 void TstOrderEntry::fullLists()
@@ -499,6 +535,10 @@ void TstOrderEntry::lotDetails()
     choose(*w, QStringLiteral("txtCusSuo"), QStringLiteral("c1"));
     inLineDialog(*w, [&](ui::Form &f) {
         QLineEdit *suo = box(f, QStringLiteral("txtStoProSuo"));
+        // No longer than the lookup's code.
+        QTest::keyClicks(suo, QStringLiteral("p1234567"));
+        QCOMPARE(suo->text(), QStringLiteral("P12345"));
+        suo->clear();
         QTest::keyClicks(suo, QStringLiteral("p1"));
         QCOMPARE(suo->text(), QStringLiteral("P1"));
         QVERIFY(grid(f, QStringLiteral("dgStoPros"))->isVisible());

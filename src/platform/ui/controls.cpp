@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "frame.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -166,6 +168,9 @@ void setBackColor(QWidget *control, const QColor &color)
 
 void setForeColor(QWidget *control, const QColor &color)
 {
+    // A frame's colour is its caption's, not that of the controls inside.
+    if (auto *frame = qobject_cast<Frame *>(control))
+        return frame->setCaptionColor(color);
     QPalette p = control->palette();
     p.setColor(QPalette::Active, foreRole(control), color);
     p.setColor(QPalette::Inactive, foreRole(control), color);
@@ -179,6 +184,8 @@ QColor backColor(const QWidget *control)
 
 QColor foreColor(const QWidget *control)
 {
+    if (auto *frame = qobject_cast<const Frame *>(control))
+        return frame->captionColor();
     return control->palette().color(QPalette::Active, foreRole(control));
 }
 

@@ -34,6 +34,17 @@ void Frame::setBorder(bool on)
     update();
 }
 
+void Frame::setCaptionColor(const QColor &color)
+{
+    m_captionColor = color;
+    update();
+}
+
+QColor Frame::captionColor() const
+{
+    return m_captionColor.isValid() ? m_captionColor : palette().color(QPalette::Active, QPalette::WindowText);
+}
+
 // The band is as high as the caption's glyphs, so that it fits above controls placed at the
 // frame's design top (240 twips) whatever the font's line spacing.
 int Frame::captionBand() const
@@ -63,7 +74,10 @@ void Frame::paintEvent(QPaintEvent *)
     const QRect text(kCaptionLeft + 2, baseline - fm.ascent(), fm.horizontalAdvance(shown) + 2, fm.height());
     // The border does not run through the caption.
     p.fillRect(QRect(kCaptionLeft, 0, text.width() + 4, band), palette().brush(backgroundRole()));
-    style()->drawItemText(&p, text, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, palette(), isEnabled(),
+    QPalette caption = palette();
+    if (m_captionColor.isValid())
+        caption.setColor(QPalette::WindowText, m_captionColor);
+    style()->drawItemText(&p, text, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, caption, isEnabled(),
                           title(), QPalette::WindowText);
 }
 

@@ -17,12 +17,16 @@ public:
     bool hasBorder() const { return m_border; }
     // Height in pixels of the band the caption takes at the top.
     int captionBand() const;
+    // The caption's colour alone: the controls inside keep their own.
+    void setCaptionColor(const QColor &color);
+    QColor captionColor() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_border = true;
+    QColor m_captionColor;
 };
 
 } // namespace ui
