@@ -132,12 +132,19 @@ ArrearsReport::ArrearsReport(const ArrearsReportDesign &design)
         header.label(c.headingName, c.heading, c.headingPlace, kHeading);
         lines.textBox(c.fieldName, c.field, {c.left, 0, c.width, 240}, c.style);
     }
+    // The sums stand under the arrears column and their rule runs from the amount column on,
+    // wherever the report puts those two columns.
+    const ArrearsColumn &amount = design.columns.at(design.columns.size() - 2);
+    const int shift = design.columns.last().left - 6930;
+    const int ruleLeft = amount.left + 15;
     groupFooter(design.sectionPrefix + QStringLiteral("_Group_Footer"), 630)
-        .line(QStringLiteral("Line5"), {5550, 45, 2625, 0})
-        .label(QStringLiteral("Label14"), QStringLiteral("总额："), {6015, 105, 615, 240})
-        .sum(QStringLiteral("Function1"), QStringLiteral("sumTotal"), {6660, 90, 1410, 225}, kHeading.withFormat(kMoney))
-        .label(QStringLiteral("Label15"), QStringLiteral("欠款："), {6000, 375, 630, 225})
-        .sum(QStringLiteral("Function2"), QStringLiteral("arrearage"), {6645, 360, 1410, 225}, kHeading.withFormat(kMoney));
+        .line(QStringLiteral("Line5"), {ruleLeft, 45, 8175 + shift - ruleLeft, 0})
+        .label(QStringLiteral("Label14"), QStringLiteral("总额："), {6015 + shift, 105, 615, 240})
+        .sum(QStringLiteral("Function1"), QStringLiteral("sumTotal"), {6660 + shift, 90, 1410, 225},
+             kHeading.withFormat(kMoney))
+        .label(QStringLiteral("Label15"), QStringLiteral("欠款："), {6000 + shift, 375, 630, 225})
+        .sum(QStringLiteral("Function2"), QStringLiteral("arrearage"), {6645 + shift, 360, 1410, 225},
+             kHeading.withFormat(kMoney));
     pageFooter(615)
         .label(QStringLiteral("Label13"), QStringLiteral("页："), {7005, 210, 435, 225})
         .label(QStringLiteral("Label10"), QStringLiteral("%p"), {7440, 210, 210, 225})
