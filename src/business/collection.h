@@ -19,6 +19,8 @@ public:
     enum class OnRequest { Requery, AsIs };
 
     db::RecordsetPtr Recordset() const { return m_recordset; }
+    // Nothing in the program sets it; the library's clients may.
+    void setRecordset(db::RecordsetPtr recordset) { m_recordset = std::move(recordset); }
     db::RecordsetPtr GetDataMember(const QString &DataMember) override;
 
 protected:
@@ -69,6 +71,7 @@ protected:
         runSavedQuery(queryName, params);
         if (m_recordset->isEOF())
             return;
+        m_items.reserve(m_recordset->RecordCount());
         for (; !m_recordset->isEOF(); m_recordset->MoveNext()) {
             auto item = std::make_shared<T>();
             if constexpr (std::is_same_v<std::decay_t<decltype(item->ID())>, QString>)

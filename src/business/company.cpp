@@ -1,6 +1,9 @@
 #include "company.h"
 
+#include "dbtool.h"
+#include "query.h"
 #include "errenum.h"
+#include "librarybuild.h"
 #include "recordset.h"
 
 namespace biz {
@@ -14,7 +17,11 @@ const TextRule kAddress{20, CompanyErr::ekAddressOver};
 const TextRule kEmail{30, CompanyErr::ekEmailOver};
 } // namespace
 
-void Company::setName(const QString &v) { m_name = checkedText(v, kName); }
+void Company::setName(const QString &v)
+{
+    // Library build: the name is stored without a test.
+    m_name = isLibraryBuild() ? v : checkedText(v, kName);
+}
 void Company::setTel(const QString &v) { m_tel = checkedText(v, kTel); }
 void Company::setFax(const QString &v) { m_fax = checkedText(v, kFax); }
 void Company::setAddress(const QString &v) { m_address = checkedText(v, kAddress); }
@@ -30,6 +37,13 @@ Company::Company()
 
 void Company::GetData()
 {
+    if (isLibraryBuild()) {
+        // Library build: only the name of the first row; an empty table empties it, a Null
+        // fails with invalid use of Null.
+        const auto first = db::query(SharedConnection(), QStringLiteral("SELECT name FROM companyInfo ORDER BY rowid LIMIT 1"));
+        m_name = first->isEOF() ? QString() : first->text(QStringLiteral("name"));
+        return;
+    }
     // Rows that later saves append stay behind the first one.
     table().readFirst(*this);
 }
@@ -48,7 +62,8 @@ const Table &Company::table() const
 void Company::IncomeAndPaymentByDay(const QDate &pStartDate, const QDate &pEndDate)
 {
     const auto rs = openSavedQuery(QStringLiteral("Calcu_IncomeAndPaymentTotalByDay"), rangeParameters(pStartDate, pEndDate));
-    keepIncomeAndPayment(rs, rs->fieldIndex(QStringLiteral("Data3")));
+    // Library build: the day column is looked for as "日期", which this query does not have.
+    keepIncomeAndPayment(rs, rs->fieldIndex(isLibraryBuild() ? QStringLiteral("日期") : QStringLiteral("Data3")));
 }
 
 void Company::IncomeAndPaymentTotal(const QDate &pStartDate, const QDate &pEndDate)

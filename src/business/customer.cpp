@@ -1,6 +1,7 @@
 #include "customer.h"
 
 #include "errenum.h"
+#include "librarybuild.h"
 #include "statistics.h"
 
 namespace biz {
@@ -19,7 +20,9 @@ const TradingUnit::Rules &Customer::rules() const
 }
 
 Customers::Customers()
-    : SuoCollection({QStringLiteral("All"), QStringLiteral("Qry_CusBySuo")}, OnRequest::Requery,
+    // Library build: the result set is handed over as it is, without running it again.
+    : SuoCollection({QStringLiteral("All"), QStringLiteral("Qry_CusBySuo")},
+                    isLibraryBuild() ? OnRequest::AsIs : OnRequest::Requery,
                     {QStringLiteral("Qry_CusAll"), QStringLiteral("Qry_CusBySuo"), QStringLiteral("customerID"), 6})
 {
 }

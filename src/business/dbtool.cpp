@@ -3,11 +3,13 @@
 #include "connection.h"
 #include "dereport.h"
 #include "errenum.h"
+#include "librarybuild.h"
 #include "maintenance.h"
 #include "programfolder.h"
 #include "transaction.h"
 #include "workgroup.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -29,13 +31,14 @@ void checkAccount(const QString &workgroupFile, const QString &user, const QStri
 
 std::unique_ptr<db::Connection> &SharedConnectionSlot()
 {
-    static std::unique_ptr<db::Connection> conn;
+    // One per thread: the library serves each client thread on its own; the program has one.
+    thread_local std::unique_ptr<db::Connection> conn;
     return conn;
 }
 
 std::unique_ptr<DBTool> &SharedDBTool()
 {
-    static std::unique_ptr<DBTool> tool;
+    thread_local std::unique_ptr<DBTool> tool;
     return tool;
 }
 
@@ -57,13 +60,26 @@ db::Connection *DBTool::DBConnection() const
     return SharedConnectionSlot().get();
 }
 
-void DBTool::OpenConnection(const QVariant &)
+void DBTool::OpenConnection(const QVariant &pConnectionString)
 {
     auto &conn = SharedConnectionSlot();
     if (!conn)
         conn = std::make_unique<db::Connection>();
     if (conn->isOpen())
         return;
+    if (isLibraryBuild()) {
+        // Library build: the client names the file; there is no workgroup. The shared DBTool
+        // that EnsureConnection makes names none, so only a connection the client opened on
+        // this thread serves the classes.
+        const QString path = pConnectionString.isValid() ? pConnectionString.toString() : m_connectionString;
+        if (path.isEmpty())
+            raise(AppErr::ConnectionSQLIsErr);
+        if (!QFileInfo(path).isFile())
+            raise(AppErr::ConnotFindFile,
+                  QStringLiteral("数据文件(") + m_connectionString + QStringLiteral(")丢失，系统无法启动！"));
+        conn->Open(path);
+        return;
+    }
     const QString path = db::ProgramFolder::file(QStringLiteral("data/data.mdb"));
     if (!QFileInfo(path).isFile())
         raise(DBToolErr::ekDBFileNotFound);
@@ -93,10 +109,23 @@ void DBTool::CloseDBConnection()
 
 void DBTool::Synchronize(const QString &baseFolder, const QString &masterFile, const QString &replicaFile)
 {
+    backup(baseFolder + masterFile, baseFolder + replicaFile);
+}
+
+void DBTool::Synchronize(const QString &pBackupfileName)
+{
+    backup(m_connectionString, pBackupfileName);
+}
+
+void DBTool::backup(const QString &from, const QString &to) const
+{
     try {
-        const db::WorkgroupAccounts accounts = db::WorkgroupAccounts::load();
-        checkAccount(db::ProgramFolder::file(kWorkgroupFile), accounts.user, accounts.password);
-        db::Maintenance::backupInto(baseFolder + masterFile, baseFolder + replicaFile);
+        // Library build: no workgroup to check.
+        if (!isLibraryBuild()) {
+            const db::WorkgroupAccounts accounts = db::WorkgroupAccounts::load();
+            checkAccount(db::ProgramFolder::file(kWorkgroupFile), accounts.user, accounts.password);
+        }
+        db::Maintenance::backupInto(from, to);
     } catch (const db::AppError &e) {
         if (e.number() == db::RuntimeErr::FileNotFound)
             raise(AppErr::ConnotFindFile, QStringLiteral("数据备份失败！原因:数据文件(") + m_connectionString + QStringLiteral(")丢失"));
@@ -110,8 +139,11 @@ void DBTool::FixDatabase(const QString &oldDatabaseName, const QString &fixedDat
     CloseSharedConnection();
     deReport().closeConnection();
     try {
-        const db::WorkgroupAccounts accounts = db::WorkgroupAccounts::load();
-        checkAccount(db::ProgramFolder::file(kWorkgroupFile), accounts.user, accounts.password);
+        // Library build: no workgroup to check.
+        if (!isLibraryBuild()) {
+            const db::WorkgroupAccounts accounts = db::WorkgroupAccounts::load();
+            checkAccount(db::ProgramFolder::file(kWorkgroupFile), accounts.user, accounts.password);
+        }
         db::Maintenance::compactInPlace(oldDatabaseName, fixedDatabaseName);
     } catch (const db::AppError &e) {
         if (e.number() == db::RuntimeErr::FileNotFound)
@@ -125,14 +157,41 @@ void DBTool::FixDatabase(const QString &oldDatabaseName, const QString &fixedDat
 
 void DBTool::MakeDBReplicable(const QString &databasePath, const QString &databaseName)
 {
-    const db::WorkgroupAccounts accounts = db::WorkgroupAccounts::load();
-    checkAccount(databasePath + QLatin1Char('/') + kWorkgroupFile, accounts.ownerUser, accounts.ownerPassword);
+    if (!isLibraryBuild()) {
+        const db::WorkgroupAccounts accounts = db::WorkgroupAccounts::load();
+        checkAccount(databasePath + QLatin1Char('/') + kWorkgroupFile, accounts.ownerUser, accounts.ownerPassword);
+        makeReplicable(databasePath + databaseName, true);
+        return;
+    }
+    // Library build: the database is copied first and marked every time; the copy stays when
+    // marking fails for any other reason than being replicable already.
+    const QString copy = databasePath + QStringLiteral("data_temp.mdb");
+    const QString failed = QStringLiteral("数据库初始化(创建复制)失败！原因:");
+    try {
+        db::Maintenance::backupInto(databasePath + databaseName, copy);
+        makeReplicable(databasePath + databaseName, false);
+        QFile::remove(copy);
+    } catch (const db::AppError &e) {
+        if (e.number() == db::RuntimeErr::FileNotFound)
+            raise(AppErr::ConnotFindFile, failed + QStringLiteral("数据文件(") + m_connectionString + QStringLiteral(")丢失"));
+        if (e.number() == db::RuntimeErr::ObjectExists) {
+            QFile::remove(copy);
+            raise(AppErr::MakeDBReplicableErr, failed + QStringLiteral("该数据库已是可复制的"));
+        }
+        raise(AppErr::MakeDBReplicableErr, failed + e.description());
+    }
+}
+
+// Writes the marks of a replicable database. onceOnly: a database that has them already is
+// left alone; otherwise a second marking fails as the engine's does (3367).
+void DBTool::makeReplicable(const QString &databaseFile, bool onceOnly) const
+{
     db::Connection conn;
-    conn.Open(databasePath + databaseName);
+    conn.Open(databaseFile);
     conn.Execute(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
     const QString designMaster =
         conn.scalar(QStringLiteral("SELECT value FROM db_property WHERE name='DesignMasterID'")).toString();
-    if (!designMaster.isEmpty())
+    if (onceOnly && !designMaster.isEmpty())
         return;
     db::Transaction tx(conn);
     if (conn.scalar(QStringLiteral("SELECT count(*) FROM db_property WHERE name='Replicable'")).toInt() > 0)

@@ -9,29 +9,42 @@ namespace db { class Connection; }
 namespace biz {
 
 // Owns the shared connection and the maintenance jobs on the database file.
+// Library build: no workgroup file; the connection string names the database file.
 class DBTool {
 public:
+    // The database file named in the error texts (and, in the library, the one opened).
+    const QString &ConnectionString() const { return m_connectionString; }
     void setConnectionString(const QString &path) { m_connectionString = path; }
     db::Connection *DBConnection() const;
 
     // Opens the shared connection to data/data.mdb of the program folder; does nothing when it
     // is open. Raises 22001 (file missing), 22002 (workgroup account refused), 22003 (other).
-    void OpenConnection(const QVariant &unused = {});
+    // Library build: opens the file the argument names, or else ConnectionString; raises 107
+    // when neither names one, 108 when the file is missing.
+    void OpenConnection(const QVariant &pConnectionString = {});
     void CloseDBConnection();
     // Backup: copies base + master over the replica base + replica. Raises 108 or 104.
     void Synchronize(const QString &baseFolder, const QString &masterFile, const QString &replicaFile);
+    // Library build: copies the ConnectionString file over the replica. Raises 108 or 104.
+    void Synchronize(const QString &pBackupfileName);
     // Compact and repair through the target file. Closes both connections of the program
     // first and leaves them closed.
     // Raises 108, 106 or 105.
     void FixDatabase(const QString &oldDatabaseName, const QString &fixedDatabaseName);
     // Marks the database replicable once; the engine's errors pass unchanged.
+    // Library build: marks it every time, behind a copy data_temp.mdb beside it that goes again
+    // when it succeeds or was replicable already; raises 108 or 103.
     void MakeDBReplicable(const QString &databasePath, const QString &databaseName);
 
 private:
+    void backup(const QString &from, const QString &to) const;
+    void makeReplicable(const QString &databaseFile, bool onceOnly) const;
+
     QString m_connectionString;
 };
 
-// The one connection of the run and the one DBTool. Empty until first needed.
+// The one connection of the run and the one DBTool. Empty until first needed. Library
+// build: one of each per client thread (the program has one thread).
 std::unique_ptr<db::Connection> &SharedConnectionSlot();
 std::unique_ptr<DBTool> &SharedDBTool();
 // The open shared connection (after EnsureConnection).

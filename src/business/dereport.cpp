@@ -152,7 +152,7 @@ QList<ReportCommand> designCommands()
                        "PaymentRecord.paymentAmount AS 金额, PaymentRecord.processer AS 经办人, operator.name AS 操作员, "
                        "PaymentRecord.systemDate AS 登记日期 "
                        "FROM operator INNER JOIN PaymentRecord ON operator.operatorID = PaymentRecord.operatorID "
-                       "WHERE PaymentRecord.productEnterRecordID = ?1"),
+                       "WHERE PaymentRecord.productEnterRecordID = ?1 ORDER BY PaymentRecord.payDate, PaymentRecord.rowid"),
                    {idParam(QStringLiteral("pEntRecordID"))}, {QStringLiteral("进货单编号")}, QStringLiteral("ProEntPayRecord")),
         savedQuery(QStringLiteral("ProductEnter"), QStringLiteral("Qry_Temp_ProductEnterDetAll")),
     };

@@ -75,6 +75,22 @@ QDateTime dateTimeOf(const QVariant &v)
     return db::fromDbText(v.toString());
 }
 
+QDate optionalDateOf(const QVariant &stored)
+{
+    if (stored.isValid())
+        return dateTimeOf(stored).date();
+    if (isLibraryBuild())
+        invalidNull();
+    return QDate();
+}
+
+QVariant optionalDateValue(const QDate &date)
+{
+    if (isLibraryBuild())
+        return QVariant(date.isValid() ? date : db::zeroDateStorage());
+    return date.isValid() && date != db::zeroDateStorage() ? QVariant(date) : QVariant();
+}
+
 } // namespace col
 
 Row::~Row()

@@ -4,6 +4,7 @@
 #include "currency.h"
 #include "dbvalues.h"
 #include "entityref.h"
+#include "librarybuild.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -230,12 +231,24 @@ Column money(const QString &name, db::Currency C::*m)
 }
 
 // A date that may be missing: Null in the table, the zero date (a null QDate) in the object.
+// Library build: the zero date is written as the stored zero date, and a Null fails the read
+// with invalid use of Null (94).
+QDate optionalDateOf(const QVariant &stored);
+QVariant optionalDateValue(const QDate &date);
+
+// Library build, keepOnNull: a Null leaves the property as it was instead of failing.
 template <class C>
-Column date(const QString &name, QDate C::*m)
+Column date(const QString &name, QDate C::*m, bool keepOnNull = false)
 {
-    return member<C, QDate>(
-        name, m, [](const QVariant &v) { return QVariant(v.isValid() ? dateTimeOf(v).date() : QDate()); },
-        [](const QDate &d) { return d.isValid() && d != db::zeroDateStorage() ? QVariant(d) : QVariant(); });
+    Column c = member<C, QDate>(
+        name, m,
+        [keepOnNull](const QVariant &v) { return keepOnNull && !v.isValid() && isLibraryBuild() ? QVariant() : QVariant(optionalDateOf(v)); },
+        [](const QDate &d) { return optionalDateValue(d); });
+    c.assign = [m](Row &r, const QVariant &v) {
+        if (v.isValid())
+            static_cast<C &>(r).*m = v.toDate();
+    };
+    return c;
 }
 
 // A date with time of day that must be there; Null fails the read.

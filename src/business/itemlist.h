@@ -54,6 +54,12 @@ public:
         removeAt(position - 1);
     }
     void Remove(const QString &key) { removeAt(indexOf(key)); }
+    void reserve(int count)
+    {
+        m_items.reserve(count);
+        if (m_keyed)
+            m_keys.reserve(count);
+    }
     void clear()
     {
         m_items.clear();

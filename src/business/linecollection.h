@@ -43,6 +43,11 @@ public:
         return line->sum();
     }
 
+    // The scratch table's view becomes Recordset; the lines are not touched.
+    void openScratch() { this->m_recordset = m_scratch.open(); }
+    // Empties the scratch table; the lines and Recordset stay as they are.
+    void emptyScratch() const { m_scratch.empty(); }
+
 protected:
     LineCollection(const QString &dataMember, const ScratchTable &scratch)
         : EntityCollection<T>({dataMember}, QueryCollection::OnRequest::AsIs, UnknownText::DataSourceNotFound),
@@ -50,11 +55,6 @@ protected:
     {
         this->m_items = ItemList<T>(false);
     }
-
-    // The scratch table's view becomes Recordset; the lines are not touched.
-    void openScratch() { this->m_recordset = m_scratch.open(); }
-    // Empties the scratch table; the lines and Recordset stay as they are.
-    void emptyScratch() const { m_scratch.empty(); }
 
 private:
     db::Currency merge(int row, T &listed, qint32 quantity)

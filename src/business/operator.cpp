@@ -3,6 +3,7 @@
 #include "dbtool.h"
 #include "dbvalues.h"
 #include "errenum.h"
+#include "librarybuild.h"
 #include "passwordhash.h"
 #include "statement.h"
 
@@ -42,6 +43,19 @@ void Operator::setRole(const std::shared_ptr<biz::role> &value)
 void Operator::GetData(const QString &strID)
 {
     BasicEntity::GetData(db::trimBlanks(strID));
+}
+
+void Operator::Save()
+{
+    if (isLibraryBuild()) {
+        // Library build: the row is written in place without the save frame, so a failure
+        // reaches the caller with the database layer's own number and text.
+        const Table &t = table();
+        if (!t.update(*this, {m_id}))
+            t.insert(*this, {m_id});
+        return;
+    }
+    BasicEntity::Save();
 }
 
 bool Operator::Login(const QString &pID, const QString &pPassword)

@@ -24,6 +24,8 @@ public:
     void setRole(const std::shared_ptr<biz::role> &value);
 
     void GetData(const QString &strID);
+    // Adds the row of the code or overwrites it, in one transaction; a failure raises SaveErr.
+    void Save();
     // Whether an operator with that code (blanks trimmed) has exactly that password.
     static bool Login(const QString &pID, const QString &pPassword);
 

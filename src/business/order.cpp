@@ -42,7 +42,7 @@ std::shared_ptr<biz::OrderDets> Order::OrderDets()
             line->setProductDes(product);
             line->setPrice(rows->currency(QStringLiteral("price")));
             line->setQuantityNoCheck(rows->intValue(QStringLiteral("quantity")));
-            line->setExp(rows->dateOrZero(QStringLiteral("exp")));
+            line->setExp(col::optionalDateOf(rows->value(QStringLiteral("exp"))));
             line->setLot(rows->textOrEmpty(QStringLiteral("lot")));
             line->SaveTemp();
             m_lines->Add(line);

@@ -1,6 +1,7 @@
 #include "orderdet.h"
 
 #include "errenum.h"
+#include "librarybuild.h"
 #include "manufacturer.h"
 #include "savescope.h"
 
@@ -91,6 +92,9 @@ void orderDet::SaveTemp()
                               {product->Name(), m_quantity, QVariant::fromValue(m_price), product->Stands(),
                                QVariant(m_exp), m_lot, product->manufacturer()->Name(), Supplier()->Name(), lot});
     } catch (const db::AppError &e) {
+        // Library build: the failure reaches the caller as it is.
+        if (isLibraryBuild())
+            throw;
         throw db::AppError(AppErr::UnkownErr, UnknownText::OrderDetSaveTemp, e);
     }
 }

@@ -50,7 +50,7 @@ std::shared_ptr<biz::ProductEnterRecordDets> ProductEnterRecord::ProductEnterRec
         auto line = std::make_shared<ProductEnterRecordDet>();
         line->setQuantity(rows->intValue(QStringLiteral("quantity")));
         line->setPrice(rows->currency(QStringLiteral("price")));
-        line->setExp(rows->dateOrZero(QStringLiteral("exp")));
+        line->setExp(col::optionalDateOf(rows->value(QStringLiteral("exp"))));
         line->setLot(rows->textOrEmpty(QStringLiteral("lot")));
         auto product = std::make_shared<biz::productDes>();
         product->setID(rows->intValue(QStringLiteral("productDesID")));

@@ -23,7 +23,8 @@ struct Frame {
     QVector<Allocation> allocated;
 };
 
-Frame *g_frame = nullptr;
+// One per thread, as the shared connection is (the library serves each client thread).
+thread_local Frame *g_frame = nullptr;
 
 // A failed outermost frame rolls back and gives every key taken inside back.
 void endFailed(Frame &frame, bool outermost)

@@ -91,7 +91,7 @@ const Table &StockProduct::table() const
                           {col::ref(QStringLiteral("productDesID"), &StockProduct::m_productDes),
                            col::money(QStringLiteral("price"), &StockProduct::m_price),
                            col::number(QStringLiteral("stockQuantity"), &StockProduct::m_stockQuantity),
-                           col::date(QStringLiteral("exp"), &StockProduct::m_exp),
+                           col::date(QStringLiteral("exp"), &StockProduct::m_exp, /*keepOnNull=*/true),
                            col::ref(QStringLiteral("supplierID"), &StockProduct::m_supplier),
                            col::text(QStringLiteral("lot"), &StockProduct::m_lot),
                            col::day(QStringLiteral("enterDate"), &StockProduct::m_enterDate)},

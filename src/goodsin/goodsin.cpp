@@ -1,5 +1,6 @@
 #include "goodsin.h"
 
+#include "frmproenter.h"
 #include "frmqryproenterinfo.h"
 #include "windowregistry.h"
 
@@ -7,6 +8,8 @@ namespace goodsin {
 
 void registerWindows()
 {
+    shell::registerWindow(QStringLiteral("frmProEnter"),
+                          {[](QWidget *owner) -> ui::Form * { return new frmProEnter(owner); }, shell::OpenMode::Modal});
     shell::registerWindow(QStringLiteral("frmQryProEnterInfo"),
                           {[](QWidget *owner) -> ui::Form * { return new frmQryProEnterInfo(owner); }, shell::OpenMode::Modal});
 }

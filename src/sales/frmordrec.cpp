@@ -28,28 +28,6 @@
 
 namespace sales {
 
-namespace {
-const QString kLines = QStringLiteral("Temp_OrderDet");
-constexpr double kSelectColumns[] = {0.171315, 0.5233645, 0.2242991};
-
-QLineEdit *nameBox(ui::Form &form, const QString &name, const ui::Place &place, QWidget *container)
-{
-    QLineEdit *box = form.textBox(name, place, container);
-    box->setFont(ui::songti(10.5));
-    ui::setLocked(box);
-    // Shown, selectable, but passed over by Tab and Enter.
-    box->setFocusPolicy(Qt::ClickFocus);
-    return box;
-}
-
-QLabel *requiredMark(ui::Form &form, const QString &name, const ui::Place &place, QWidget *container)
-{
-    QLabel *mark = form.label(name, QStringLiteral("*"), place, container);
-    ui::setForeColor(mark, Qt::red);
-    return mark;
-}
-} // namespace
-
 frmOrdRec::frmOrdRec(QWidget *owner)
     : ui::Form(owner)
 {
@@ -71,10 +49,10 @@ frmOrdRec::frmOrdRec(QWidget *owner)
     txtCusSuo = textBox(QStringLiteral("txtCusSuo"), {1800, 480, 1215, 375}, framCus, 6);
     txtCusSuo->setFont(ui::songti(10.5));
     cmdCusAll = button(QStringLiteral("cmdCusAll"), QString(), {3000, 480, 375, 375}, framCus);
-    requiredMark(*this, QStringLiteral("Label8(5)"), {3480, 540, 135, 255}, framCus);
+    shell::RequiredMark(*this, QStringLiteral("Label8(5)"), {3480, 540, 135, 255}, framCus);
     label(QStringLiteral("Label3"), QStringLiteral("名      称"), {240, 1260, 1455, 255}, framCus);
-    txtCusName = nameBox(*this, QStringLiteral("txtCusName"), {1800, 1200, 2295, 375}, framCus);
-    requiredMark(*this, QStringLiteral("Label8(1)"), {4200, 1260, 135, 255}, framCus);
+    txtCusName = shell::NameBox(*this, QStringLiteral("txtCusName"), {1800, 1200, 2295, 375}, framCus);
+    shell::RequiredMark(*this, QStringLiteral("Label8(1)"), {4200, 1260, 135, 255}, framCus);
 
     ui::Frame *framBase = frame(QStringLiteral("framBase"), QStringLiteral("基本信息"), {360, 3600, 4575, 4215});
     label(QStringLiteral("Label8(3)"), QStringLiteral("业务员快捷码"), {240, 540, 1335, 255}, framBase);
@@ -82,8 +60,8 @@ frmOrdRec::frmOrdRec(QWidget *owner)
     txtEmpSuo->setFont(ui::songti(10.5));
     cmdEmpAll = button(QStringLiteral("cmdEmpAll"), QString(), {2880, 480, 375, 375}, framBase);
     label(QStringLiteral("Label8(6)"), QStringLiteral("姓    名"), {240, 1430, 1335, 255}, framBase);
-    txtEmpName = nameBox(*this, QStringLiteral("txtEmpName"), {1560, 1370, 1695, 375}, framBase);
-    requiredMark(*this, QStringLiteral("Label8(4)"), {3360, 1430, 135, 255}, framBase);
+    txtEmpName = shell::NameBox(*this, QStringLiteral("txtEmpName"), {1560, 1370, 1695, 375}, framBase);
+    shell::RequiredMark(*this, QStringLiteral("Label8(4)"), {3360, 1430, 135, 255}, framBase);
     label(QStringLiteral("Label6"), QStringLiteral("库  管 员"), {240, 2320, 1335, 255}, framBase);
     txtInput[0] = textBox(QStringLiteral("txtInput(0)"), {1560, 2260, 1815, 375}, framBase);
     label(QStringLiteral("Label5"), QStringLiteral("质量负责人"), {240, 3180, 1335, 255}, framBase);
@@ -100,12 +78,7 @@ frmOrdRec::frmOrdRec(QWidget *owner)
     dgOrdDets = dataGrid(QStringLiteral("dgOrdDets"), {0, 600, 9855, 7335}, panel);
     cmdProLogin = button(QStringLiteral("cmdProLogin"), QStringLiteral("产品录入(&L)"), {120, 8040, 1575, 375}, panel);
     label(QStringLiteral("Label2"), QStringLiteral("总金额"), {5400, 8160, 855, 255}, panel);
-    txtSum = textBox(QStringLiteral("txtSum"), {6360, 8040, 3495, 495}, panel);
-    ui::setLocked(txtSum);
-    txtSum->setFocusPolicy(Qt::ClickFocus);
-    txtSum->setFont(ui::songti(18, true));
-    ui::setForeColor(txtSum, Qt::red);
-    ui::setBackColor(txtSum, ui::vbColor(ui::SysColor::ButtonFace));
+    txtSum = shell::TotalBox(*this, {6360, 8040, 3495, 495}, panel);
 
     cmdSave = button(QStringLiteral("cmdSave"), QStringLiteral("确认出库(&Y)"), {5880, 10440, 1935, 375});
     cmdPrint = button(QStringLiteral("cmdPrint"), QStringLiteral("确认出库并打印(&P)"), {8280, 10440, 1935, 375});
@@ -119,6 +92,8 @@ frmOrdRec::frmOrdRec(QWidget *owner)
     dgCusS->setVisible(false);
     dgEmps = dataGrid(QStringLiteral("dgEmps"), {720, 4560, 5415, 1335});
     dgEmps->setVisible(false);
+
+    m_lines = {dgOrdDets, QStringLiteral("Temp_OrderDet"), 10, txtSum};
 
     setTabOrder({txtCusSuo, txtEmpSuo, txtInput[0], txtInput[1], cmdProLogin, txtCusName, cmdCusAll, dgCusS,
                  cmdEmpAll, dgEmps, panel, txtSum, dgOrdDets, rule, cmdSave, cmdExit, txtInput[2], txtEmpName,
@@ -163,10 +138,7 @@ void frmOrdRec::formLoad()
     ui::setMousePointer(ui::MousePointer::Hourglass);
     ControlRatios.ReDim(ControlCount());
     ui::RecordLayout(*this, ControlRatios);
-    COrdDets = std::make_shared<biz::OrderDets>();
-    COrdDets->DeletTempOrderDet();
-    COrdDets->GetTempOrderDet();
-    dgOrdDets->bind(COrdDets.get(), kLines);
+    m_lines.startAfresh(COrdDets);
     setKeyPreview(true);
     // Without the picture the buttons show "全部".
     ui::setButtonPicture(cmdCusAll, QStringLiteral("icon/dropdown.ico"));
@@ -212,19 +184,12 @@ void frmOrdRec::hidePickers()
 
 void frmOrdRec::ResizeSelectDBGrid(ui::DataGrid *grid)
 {
-    const double width = dgCusS->widthTwips();
-    for (int c = 0; c < 3 && c < grid->columnCount(); ++c)
-        grid->setColumnWidthTwips(c, width * kSelectColumns[c]);
-    // The ID and the quick code come under their field names.
-    if (grid->columnCount() >= 3) {
-        grid->setColumnCaption(0, QStringLiteral("序号"));
-        grid->setColumnCaption(2, QStringLiteral("快捷码"));
-    }
+    shell::ResizeChoiceGrid(*grid);
 }
 
 void frmOrdRec::ResizeDetsDBGrid()
 {
-    shell::ResizeLineGrid(*dgOrdDets, 10);
+    m_lines.layout();
 }
 
 void frmOrdRec::DisplayCusInfo(const std::shared_ptr<biz::Customer> &PCus)
@@ -245,21 +210,12 @@ void frmOrdRec::cmdRefsh_Click()
 {
     if (!COrdDets || !COrdDets->Recordset())
         return;
-    COrdDets->GetTempOrderDet();
-    dgOrdDets->bind(COrdDets.get(), kLines);
-    ResizeDetsDBGrid();
+    m_lines.refresh(*COrdDets);
 }
 
 void frmOrdRec::lineListed(db::Currency amount)
 {
-    shell::AddToTotal(*txtSum, amount);
-    COrdDets->GetTempOrderDet();
-    dgOrdDets->bind(COrdDets.get(), kLines);
-    const db::RecordsetPtr rows = COrdDets->Recordset();
-    if (rows->RecordCount() > 0)
-        rows->MoveLast();
-    ResizeDetsDBGrid();
-    dgOrdDets->markCurrentRow();
+    m_lines.listed(*COrdDets, amount);
 }
 
 void frmOrdRec::cmdProLogin_Click()
@@ -389,13 +345,8 @@ void frmOrdRec::resetAfterSave()
     // What was stored is let go first: whatever fails below, it can never be stored twice.
     CCus.reset();
     CEmp.reset();
-    txtSum->clear();
     hidePickers();
-    dgOrdDets->setRecordset(nullptr);
-    COrdDets = std::make_shared<biz::OrderDets>();
-    COrdDets->DeletTempOrderDet();
-    COrdDets->GetTempOrderDet();
-    dgOrdDets->bind(COrdDets.get(), kLines);
+    m_lines.startAfresh(COrdDets);
 }
 
 } // namespace sales

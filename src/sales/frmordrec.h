@@ -2,6 +2,7 @@
 
 #include "customer.h"
 #include "employee.h"
+#include "entryhelpers.h"
 #include "form.h"
 #include "layout.h"
 #include "order.h"
@@ -80,6 +81,7 @@ private:
     void hidePickers();
 
     ui::ControlRatios ControlRatios;
+    shell::LineView m_lines;
     std::unique_ptr<shell::QuickCodeChoice<biz::Customers, biz::Customer>> m_customers;
     std::unique_ptr<shell::QuickCodeChoice<biz::Employees, biz::employee>> m_salesmen;
 };

@@ -194,6 +194,7 @@ private slots:
     void tree_data();
     void tree();
     void settledAndOverpaid();
+    void receiptThroughReceiptWindow();
     void repeatedAndFailingDocumentQuery();
     void detailButton();
     void printChoice_data();
@@ -361,6 +362,48 @@ void TstArrears::settledAndOverpaid()
     clickNode(*w, partnerKey(2));
     QCOMPARE(partner.Text(), QStringLiteral("客户乙     [欠款:￥-50.25]"));
     QCOMPARE(childKeys(partner), QStringList{documentKey(kCustomers, m_f.other)});
+}
+
+// A receipt of 100 registered through the receipt window: the box, the tree and the report
+// then show 500 for the order of 1000 that had 400 received.
+void TstArrears::receiptThroughReceiptWindow()
+{
+    auto w = open(kCustomers);
+    click(*w, QStringLiteral("cmdRefsh"));
+    QCOMPARE(w->txtTotal->text(), QStringLiteral("￥800"));
+    {
+        finance::registerWindows();
+        std::unique_ptr<ui::Form> receipt(shell::windowEntry(QStringLiteral("frmIncome"))->create(nullptr));
+        QVERIFY(uitest::showActive(receipt.get()));
+        auto *number = child<QLineEdit>(*receipt, QStringLiteral("txtID"));
+        number->setFocus();
+        number->setText(QString::number(m_f.open));
+        QTest::keyClick(number, Qt::Key_Return);
+        auto *part = child<QRadioButton>(*receipt, QStringLiteral("optInputGetPart"));
+        QTest::mouseClick(part, Qt::LeftButton, {}, QPoint(6, part->height() / 2));
+        child<QLineEdit>(*receipt, QStringLiteral("txtInputGetPart"))->setText(QStringLiteral("100"));
+        uitest::ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("确认此操作吗?"), ui::MsgAnswer::Yes);
+        click(*receipt, QStringLiteral("cmdYes"));
+        QCOMPARE(boxes.pending(), 0);
+        click(*receipt, QStringLiteral("cmdExit"));
+    }
+    QVERIFY(uitest::showActive(w.get()));
+    QTest::mouseClick(w->dtpEndDate->findChild<QLineEdit *>(), Qt::LeftButton);
+    click(*w, QStringLiteral("cmdRefsh"));
+    QCOMPARE(w->txtTotal->text(), QStringLiteral("￥700"));
+    clickNode(*w, QStringLiteral("Customers"));
+    clickNode(*w, partnerKey(1));
+    QCOMPARE(w->trev->Node(partnerKey(1)).Text(), QStringLiteral("客户甲     [欠款:￥500]"));
+    clickNode(*w, documentKey(kCustomers, m_f.open));
+    QVERIFY(w->trev->Node(documentKey(kCustomers, m_f.open)).Text().endsWith(QStringLiteral("[欠款:￥500]")));
+
+    auto &r = finance::arrearsReport<finance::drCurCusOrdsArrearage>();
+    r.Customer = docs::loaded<biz::Customer>(1);
+    r.StartDate = kStart;
+    r.EndDate = kToday;
+    r.Init();
+    QCOMPARE(textsOf(r.layout(), QStringLiteral("Text3")), QStringList{QStringLiteral("￥500.00")});
 }
 
 // A document the query returns twice is listed once and the loading goes on; a query that
