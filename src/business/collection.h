@@ -19,8 +19,6 @@ public:
     enum class OnRequest { Requery, AsIs };
 
     db::RecordsetPtr Recordset() const { return m_recordset; }
-    // Nothing in the program sets it; the library's clients may.
-    void setRecordset(db::RecordsetPtr recordset) { m_recordset = std::move(recordset); }
     db::RecordsetPtr GetDataMember(const QString &DataMember) override;
 
 protected:

@@ -1,9 +1,9 @@
 #include "company.h"
 
 #include "dbtool.h"
-#include "query.h"
 #include "errenum.h"
 #include "librarybuild.h"
+#include "query.h"
 #include "recordset.h"
 
 namespace biz {

@@ -35,6 +35,20 @@ Ref<T> create(const char *name)
     return component::CreateObject<T>(QStringLiteral("Brenmark.") + QLatin1String(name));
 }
 
+Ref<_Operator> admin()
+{
+    auto op = create<_Operator>("Operator");
+    op->GetData(QStringLiteral("admin"));
+    return op;
+}
+
+Ref<_FundState> fundState(FundStateID id)
+{
+    auto state = create<_FundState>("FundState");
+    state->setID(qint16(id));
+    return state;
+}
+
 // The error a call throws; number 0 when it throws none.
 template <class F>
 component::Error errorOf(F &&call)
@@ -193,12 +207,8 @@ qint32 TestLibraries::goodsIn(const QDate &exp, const char *lot, Ref<_PaymentReo
     auto supplier = create<_Supplier>("Supplier");
     supplier->GetData(1);
     record->setSupplier(supplier.get());
-    auto op = create<_Operator>("Operator");
-    op->GetData(QStringLiteral("admin"));
-    record->setOperator(op.get());
-    auto state = create<_FundState>("FundState");
-    state->setID(qint16(FundStateID::PayNo));
-    record->setFundState(state.get());
+    record->setOperator(admin().get());
+    record->setFundState(fundState(FundStateID::PayNo).get());
     auto product = create<_ProductDes>("ProductDes");
     product->GetData(1);
     auto line = create<_ProductEnterRecordDet>("ProductEnterRecordDet");
@@ -248,12 +258,8 @@ qint32 TestLibraries::sell(qint32 lot, const QDate &exp)
     auto salesman = create<_Employee>("Employee");
     salesman->GetData(1);
     order->setEmployee(salesman.get());
-    auto op = create<_Operator>("Operator");
-    op->GetData(QStringLiteral("admin"));
-    order->setOperator(op.get());
-    auto state = create<_FundState>("FundState");
-    state->setID(qint16(FundStateID::GetNo));
-    order->setFundState(state.get());
+    order->setOperator(admin().get());
+    order->setFundState(fundState(FundStateID::GetNo).get());
     order->setOrderDets(lines.get());
     _IncomeRecord *none = nullptr;
     return order->Save(none);
@@ -666,9 +672,7 @@ void TestLibraries::companyOfTheLibrary()
     payment->setPaymentAmount(Currency::fromWhole(5));
     payment->setPayDate(kDay);
     payment->setSystemDate(kDay);
-    auto op = create<_Operator>("Operator");
-    op->GetData(QStringLiteral("admin"));
-    payment->setOperator(op.get());
+    payment->setOperator(admin().get());
     goodsIn(QDate(), "", payment);
     auto early = company.as<_Company>();
     QDate from = kDay, to = kDay;

@@ -115,7 +115,7 @@ public:
     Currency CurrentQueryEnterRecordsSumTotal() override { return money(biz().CurrentQueryEnterRecordsSumTotal()); }
     Currency CurrentQueryEnterRecordsActualSumTotal() override { return money(biz().CurrentQueryEnterRecordsActualSumTotal()); }
     Brenmark::_Recordset *Recordset() override { return recordset(); }
-    void setRecordset(Brenmark::_Recordset *value) override { ListObject::setRecordset(value); }
+    void setRecordset(Brenmark::_Recordset *value) override { putRecordset(value); }
 };
 
 } // namespace

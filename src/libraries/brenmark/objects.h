@@ -178,7 +178,7 @@ protected:
         guard([&] { this->biz().Add(unwrap<typename B::Ptr::element_type>(item)); });
     }
     Brenmark::_Recordset *recordset() { return wrap(this->biz().Recordset()); }
-    void setRecordset(Brenmark::_Recordset *value);
+    void putRecordset(Brenmark::_Recordset *value);
 
 private:
     // A text names an item by its key; anything else is a position from 1.
@@ -196,7 +196,7 @@ private:
 db::RecordsetPtr recordsetOf(Brenmark::_Recordset *value);
 
 template <class I, class B, class ItemI>
-void ListObject<I, B, ItemI>::setRecordset(Brenmark::_Recordset *value)
+void ListObject<I, B, ItemI>::putRecordset(Brenmark::_Recordset *value)
 {
     guard([&] { this->biz().setRecordset(recordsetOf(value)); });
 }

@@ -128,7 +128,7 @@ public:
     Currency CurrentQueryOrdersSumTotal() override { return money(biz().CurrentQueryOrdersSumTotal()); }
     Currency CurrentQueryOrdersActualSumTotal() override { return money(biz().CurrentQueryOrdersActualSumTotal()); }
     Brenmark::_Recordset *Recordset() override { return recordset(); }
-    void setRecordset(Brenmark::_Recordset *value) override { ListObject::setRecordset(value); }
+    void setRecordset(Brenmark::_Recordset *value) override { putRecordset(value); }
 };
 
 } // namespace

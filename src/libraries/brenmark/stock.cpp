@@ -47,7 +47,7 @@ public:
     qint32 CurrentQueryProductAmount() override { return biz().CurrentQueryProductAmount(); }
     Currency CurrentQueryProductSumTotal() override { return money(biz().CurrentQueryProductSumTotal()); }
     Brenmark::_Recordset *Recordset() override { return recordset(); }
-    void setRecordset(Brenmark::_Recordset *value) override { ListObject::setRecordset(value); }
+    void setRecordset(Brenmark::_Recordset *value) override { putRecordset(value); }
 };
 
 } // namespace

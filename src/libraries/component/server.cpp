@@ -35,31 +35,14 @@ QString libraryPath()
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath();
 }
 
-class Factory final : public ClassFactory {
+class Factory final : public Counted<Factory, ClassFactory> {
 public:
-    explicit Factory(Dispatch *(*create)()) : m_create(create) { objectCreated(); }
-    ~Factory() { objectDestroyed(); }
-    Factory(const Factory &) = delete;
-    Factory &operator=(const Factory &) = delete;
+    explicit Factory(Dispatch *(*create)()) : m_create(create) {}
 
     Result QueryInterface(const QUuid &iid, void **object) override
     {
-        if (!object)
-            return Results::InvalidPointer;
-        *object = nullptr;
-        if (iid != iidOf<Unknown>() && iid != iidOf<ClassFactory>())
-            return Results::NoInterface;
-        *object = static_cast<ClassFactory *>(this);
-        AddRef();
-        return Results::Ok;
-    }
-    quint32 AddRef() override { return ++m_refs; }
-    quint32 Release() override
-    {
-        const quint32 left = --m_refs;
-        if (left == 0)
-            delete this;
-        return left;
+        const bool known = iid == iidOf<Unknown>() || iid == iidOf<ClassFactory>();
+        return handOut(object, known ? static_cast<ClassFactory *>(this) : nullptr);
     }
 
     Result CreateInstance(Unknown *outer, const QUuid &iid, void **object) override
@@ -87,7 +70,6 @@ public:
 
 private:
     Dispatch *(*m_create)();
-    quint32 m_refs = 1;
 };
 
 // A setter "setX" writes the property X (or x); the rest of its name when there is none.

@@ -41,42 +41,56 @@ Result canUnloadNow();
 void objectCreated();
 void objectDestroyed();
 
-// Reference counting and interface lookup of every object a library hands out. Objects are
-// used on the thread that created them, so the count needs no lock.
-template <class I>
-class Object : public I {
+// The reference count of an object of a library, which counts among the library's live
+// objects while it exists; Self is the class deleted with the last reference. Objects are used
+// on the thread that created them, so the count needs no lock.
+template <class Self, class Base>
+class Counted : public Base {
 public:
-    Object() { objectCreated(); }
-    ~Object() override { objectDestroyed(); }
-    Object(const Object &) = delete;
-    Object &operator=(const Object &) = delete;
+    Counted() { objectCreated(); }
+    Counted(const Counted &) = delete;
+    Counted &operator=(const Counted &) = delete;
 
-    Result QueryInterface(const QUuid &iid, void **object) override
-    {
-        if (!object)
-            return Results::InvalidPointer;
-        if (iid == iidOf<I>() || iid == iidOf<Dispatch>())
-            *object = static_cast<I *>(this);
-        else if (iid == iidOf<Unknown>())
-            *object = static_cast<Unknown *>(this);
-        else {
-            *object = nullptr;
-            return Results::NoInterface;
-        }
-        AddRef();
-        return Results::Ok;
-    }
     quint32 AddRef() override { return ++m_refs; }
     quint32 Release() override
     {
         const quint32 left = --m_refs;
         if (left == 0)
-            delete this;
+            delete static_cast<Self *>(this);
         return left;
+    }
+
+protected:
+    ~Counted() { objectDestroyed(); }
+    // Hands the object out as `as` (one of its interfaces), or answers that it has none.
+    Result handOut(void **object, void *as)
+    {
+        if (!object)
+            return Results::InvalidPointer;
+        *object = as;
+        if (!as)
+            return Results::NoInterface;
+        AddRef();
+        return Results::Ok;
     }
 
 private:
     quint32 m_refs = 1;
+};
+
+// Every object a library hands out: its default interface I, which is also its Dispatch.
+template <class I>
+class Object : public Counted<Object<I>, I> {
+public:
+    Result QueryInterface(const QUuid &iid, void **object) override
+    {
+        void *as = nullptr;
+        if (iid == iidOf<I>() || iid == iidOf<Dispatch>())
+            as = static_cast<I *>(this);
+        else if (iid == iidOf<Unknown>())
+            as = static_cast<Unknown *>(this);
+        return this->handOut(object, as);
+    }
 };
 
 } // namespace component::server
