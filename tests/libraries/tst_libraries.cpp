@@ -549,6 +549,13 @@ void TestLibraries::stockLotsAreHandedOutNotCreated()
     QCOMPARE(lot.get("Exp").toDate(), QDate(2027, 1, 31));
     QCOMPARE(lot.get("productDes").value<component::Object>().get("Name").toString(), QStringLiteral("产品一"));
     QCOMPARE(lots.call("AllStockProductSumTotal").value<Currency>(), Currency::fromWhole(50));
+    // What a member writes into arguments it takes by reference comes back to the caller.
+    QVariantList query{QStringLiteral("productDes.name "), QStringLiteral("<"), QStringLiteral("产品一"), QString(),
+                       qint32(ProType::isBoth)};
+    lots.invoke("StockProductQuery", query);
+    QCOMPARE(query[1].toString(), QStringLiteral("="));
+    QCOMPARE(query[2].toString(), QStringLiteral(" '产品一'"));
+    QCOMPARE(lots.get("CurrentQueryProductAmount").toInt(), 5);
 }
 
 void TestLibraries::savedLinesKeepTheirLot()
