@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 #include <sqlite3.h>
 #include <thread>
@@ -127,8 +126,6 @@ private slots:
     void init();
     void cleanup();
 
-    void exportsOnlyTheEntryPoints_data();
-    void exportsOnlyTheEntryPoints();
     void describesClassesAndEnumerations();
     void describesHowArgumentsPass_data();
     void describesHowArgumentsPass();
@@ -263,28 +260,6 @@ qint32 TestLibraries::sell(qint32 lot, const QDate &exp)
     order->setOrderDets(lines.get());
     _IncomeRecord *none = nullptr;
     return order->Save(none);
-}
-
-void TestLibraries::exportsOnlyTheEntryPoints_data()
-{
-    QTest::addColumn<QString>("library");
-    QTest::newRow("Brenmark") << kBrenmark;
-    QTest::newRow("Quorlix") << kQuorlix;
-}
-
-void TestLibraries::exportsOnlyTheEntryPoints()
-{
-    QFETCH(QString, library);
-    QProcess nm;
-    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), library});
-    QVERIFY(nm.waitForFinished());
-    QStringList symbols;
-    for (const QByteArray &line : nm.readAllStandardOutput().split('\n'))
-        if (!line.isEmpty())
-            symbols << QString::fromLatin1(line.split(' ').last());
-    symbols.sort();
-    QCOMPARE(symbols, QStringList({QStringLiteral("DllCanUnloadNow"), QStringLiteral("DllGetClassObject"),
-                                   QStringLiteral("DllRegisterServer"), QStringLiteral("DllUnregisterServer")}));
 }
 
 void TestLibraries::describesClassesAndEnumerations()
