@@ -1,7 +1,14 @@
 #include "frmpayment_prodets.h"
 
+#include "company.h"
+#include "drproductenter.h"
+#include "errenum.h"
+#include "format.h"
+#include "globals.h"
 #include "modal.h"
 #include "pointer.h"
+#include "supplier.h"
+#include "textvalues.h"
 
 #include <QPushButton>
 
@@ -14,6 +21,27 @@ frmPayment_ProDets::frmPayment_ProDets(QWidget *owner)
 {
     cmdPreview = button(QStringLiteral("cmdPreview"), QStringLiteral("打印预览(&V)"), {3840, 5040, 1575, 375});
     cmdPrint = button(QStringLiteral("cmdPrint"), QStringLiteral("打印(&P)"), {5760, 5040, 1575, 375});
+    onClick(cmdPreview, [this] {
+        PrepareProEntReport();
+        goodsin::Voucher().Show(this);
+    });
+    onClick(cmdPrint, [this] {
+        PrepareProEntReport();
+        goodsin::Voucher().PrintReport();
+    });
+}
+
+void frmPayment_ProDets::PrepareProEntReport()
+{
+    if (!CProductEnterRecord)
+        biz::raise(biz::ProductEnterRecordErr::ekProductEnterRecordNotFound);
+    goodsin::drProductEnter &voucher = goodsin::Voucher();
+    voucher.CompanName = shell::CurrentCompany() ? shell::CurrentCompany()->Name() : QString();
+    voucher.SupplierName = CProductEnterRecord->Supplier()->Name();
+    voucher.ProductEnterDate = ui::ShortDate(CProductEnterRecord->EnterDate());
+    voucher.ProductEnterID = ui::Format(CProductEnterRecord->ID(), QStringLiteral("0000000000"));
+    voucher.OperatorName = CProductEnterRecord->Operator()->Name();
+    voucher.Init();
 }
 
 db::DataSource *frmPayment_ProDets::openLines()

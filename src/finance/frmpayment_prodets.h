@@ -23,6 +23,11 @@ public:
 protected:
     bool hasDocument() const override { return CProductEnterRecord != nullptr; }
     db::DataSource *openLines() override;
+
+private:
+    // The voucher of the record as saved: its supplier, date, number and registering
+    // operator, its lines from the scratch table.
+    void PrepareProEntReport();
 };
 
 // Shows the lines of a loaded goods-in record in a new viewer, modally over the owner. Reading

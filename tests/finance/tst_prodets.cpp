@@ -2,15 +2,19 @@
 #include "datagrid.h"
 #include "dereport.h"
 #include "documents.h"
+#include "drproductenter.h"
 #include "errenum.h"
 #include "frmincome_prodets.h"
 #include "frmordprisel.h"
 #include "frmpayment_prodets.h"
 #include "globals.h"
+#include "pagemodel.h"
 #include "pointer.h"
+#include "printer.h"
 #include "testfolder.h"
 #include "uitest.h"
 
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -120,6 +124,7 @@ private slots:
     void noDocument();
     void documentGone();
     void reprintChoosesFirstCopy();
+    void goodsInVoucher();
 };
 
 // A saved order by its number: its lines once each, the stock lot's key hidden, every line
@@ -205,6 +210,64 @@ void TstProDets::reprintChoosesFirstCopy()
     });
     finance::ShowOrderDets(nullptr, m_docs.order1);
     QCOMPARE(modals.pending(), 0);
+}
+
+// The voucher of a saved record: its number in ten digits, its own goods-in date, the
+// operator who registered it (not the one logged in), and the total of its lines in words
+// whatever has been paid. A missing printer is told as a failure and the viewer stays.
+void TstProDets::goodsInVoucher()
+{
+    testdb::execute(QStringLiteral("INSERT INTO operator VALUES ('op2', '王五', 'x', 1)"));
+    testdb::execute(QStringLiteral("UPDATE productEnterRecord SET operatorID = 'op2' WHERE productEnterRecordID = ?"),
+                    {m_docs.record1});
+    const auto record = docs::loaded<biz::ProductEnterRecord>(m_docs.record1);
+    biz::ProductEnterRecordDets().DeletTempProductEnterRecorderDet();
+
+    report::PageModel shown;
+    QList<report::PageModel> printed;
+    QTemporaryDir dir;
+    uitest::ScriptedModals modals;
+    modals.expect(QStringLiteral("frmPayment_ProDets"), [&](ui::Form &viewer) {
+        uitest::ScriptedModals inner;
+        inner.expect(QStringLiteral("drProductEnter"), [&](ui::Form &preview) {
+            shown = goodsin::Voucher().layout();
+            preview.Unload();
+        });
+        QTest::mouseClick(viewer.findChild<QPushButton *>(QStringLiteral("cmdPreview")), Qt::LeftButton);
+        {
+            report::setDefaultPrinter([&] {
+                printed << goodsin::Voucher().layout();
+                auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+                p->setOutputFormat(QPrinter::PdfFormat);
+                p->setOutputFileName(dir.filePath(QStringLiteral("voucher.pdf")));
+                return p;
+            });
+            QTest::mouseClick(viewer.findChild<QPushButton *>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+            report::setDefaultPrinter([] { return std::unique_ptr<QPrinter>(); });
+            uitest::ScriptedMessages box;
+            box.expect(QStringLiteral("[482] 打印机错误：没有可用的打印机"));
+            QTest::mouseClick(viewer.findChild<QPushButton *>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+            QCOMPARE(box.last().title, QStringLiteral("系统警告"));
+            QCOMPARE(box.last().icon, ui::MsgIcon::Critical);
+            report::setDefaultPrinter({});
+        }
+        QVERIFY(viewer.isVisible());
+        viewer.Unload();
+    });
+    finance::ShowProductEnterDets(nullptr, record);
+    QCOMPARE(modals.pending(), 0);
+
+    const auto text = [&](const QString &control) {
+        const report::PageText *t = shown.pages.value(0).find(control);
+        return t ? t->text : QString();
+    };
+    QCOMPARE(text(QStringLiteral("rptLblProEnterID")), QStringLiteral("%1").arg(m_docs.record1, 10, 10, QLatin1Char('0')));
+    QCOMPARE(text(QStringLiteral("rptLblEnterDate")), QStringLiteral("2024-05-06"));
+    QCOMPARE(text(QStringLiteral("rptLblSupName")), QStringLiteral("供应商甲"));
+    QCOMPARE(text(QStringLiteral("rptLblOperat")), QStringLiteral("王五"));
+    QCOMPARE(text(QStringLiteral("rptLblCurrCHA")), QStringLiteral("伍拾陆圆整"));
+    QCOMPARE(printed.size(), 1);
+    QCOMPARE(printed[0].pages.value(0).find(QStringLiteral("rptLblOperat"))->text, QStringLiteral("王五"));
 }
 
 QTEST_MAIN(TstProDets)

@@ -76,22 +76,11 @@ void chooseSupplier(frmProEnter &w, const QString &code = QStringLiteral("s1"))
     typeAndTake(box(w, QStringLiteral("txtSupSuo")), code);
 }
 
-// Opens the line dialog, lets `drive` work in it as the active window and leaves it.
+// Works in the line dialog, which the line button opens.
 void inLineDialog(frmProEnter &w, const std::function<void(goodsin::frmProLogin &)> &drive)
 {
-    uitest::ScriptedModals modals;
-    modals.expect(QStringLiteral("frmProLogin"), [&](ui::Form &f) {
-        f.activateWindow();
-        QTRY_VERIFY(f.isActiveWindow());
-        drive(static_cast<goodsin::frmProLogin &>(f));
-        if (f.isVisible())
-            click(f, QStringLiteral("cmdExit"));
-    });
-    click(w, QStringLiteral("cmdProLogin"));
-    QCOMPARE(modals.pending(), 0);
-    // The window system gives the owner its activation back.
-    w.activateWindow();
-    QTRY_VERIFY(w.isActiveWindow());
+    inDialog(w, QStringLiteral("cmdProLogin"), QStringLiteral("frmProLogin"),
+             [&](ui::Form &f) { drive(static_cast<goodsin::frmProLogin &>(f)); });
 }
 
 // What a line is typed as: product code, lot, expiry, quantity, unit price.
@@ -132,25 +121,6 @@ QStringList scratchRows()
     return rows;
 }
 
-// Saves through a button: confirms, and notes the number dialog's texts.
-struct Saved {
-    QString caption, label, number;
-};
-Saved pressSave(frmProEnter &w, const QString &button, uitest::ScriptedMessages &boxes)
-{
-    Saved saved;
-    uitest::ScriptedModals modals;
-    boxes.expect(QStringLiteral("确认此次操作吗?"), ui::MsgAnswer::Yes);
-    modals.expect(QStringLiteral("frmID"), [&](ui::Form &f) {
-        saved.caption = f.windowTitle();
-        saved.label = ui::textOf(f.control(QStringLiteral("lbl")));
-        saved.number = ui::textOf(f.control(QStringLiteral("Text1")));
-        click(f, QStringLiteral("cmdOk"));
-    });
-    click(w, button);
-    return saved;
-}
-
 // The supplier and two lines: 2 of P1 at 2.5 in lot A1 expiring, 3 of P2 at 1.5 without expiry.
 void twoLines(frmProEnter &w)
 {
@@ -170,26 +140,14 @@ class TstGoodsInEntry : public QObject {
     Q_OBJECT
     FixedClock m_clock; // today is 2024-06-15
     uitest::Environment m_env;
-    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<SignedInFolder> m_folder;
 
 private slots:
     void init()
     {
-        m_folder = std::make_unique<TestFolder>();
-        m_folder->connect();
-        biz::deReport().Initialize();
-        docs::seedMasterData();
-        shell::CurrentOperator() = docs::loaded<biz::Operator>(QStringLiteral("admin"));
-        shell::CurrentCompany() = std::make_shared<biz::Company>();
-        shell::CurrentCompany()->GetData();
+        m_folder = std::make_unique<SignedInFolder>();
     }
-    void cleanup()
-    {
-        shell::CurrentOperator().reset();
-        shell::CurrentCompany().reset();
-        m_folder.reset();
-        ui::setMousePointer(ui::MousePointer::Default);
-    }
+    void cleanup() { m_folder.reset(); }
 
     void opening();
     void choosingTheSupplier();
@@ -892,6 +850,17 @@ void TstGoodsInEntry::voucherPages()
     QCOMPARE(pageText(m, QStringLiteral("rptLblCurrCHA"), 1), QStringLiteral("叁仟肆佰贰拾肆圆伍角零分"));
     QCOMPARE(pageText(m, QStringLiteral("rptLblOperat"), 1), QStringLiteral("管理员"));
     QCOMPARE(pageText(m, QStringLiteral("Label19"), 1), QStringLiteral("进货人："));
+
+    // The preview: modal over its owner, under its caption.
+    QWidget owner;
+    uitest::ScriptedModals modals;
+    QString caption;
+    modals.expect(QStringLiteral("drProductEnter"), [&](ui::Form &preview) {
+        caption = preview.windowTitle();
+        preview.Unload();
+    });
+    voucher.Show(&owner);
+    QCOMPARE(caption, QStringLiteral("进货单打印预览"));
 }
 
 QTEST_MAIN(TstGoodsInEntry)

@@ -14,11 +14,13 @@
 #include "pagemodel.h"
 #include "pointer.h"
 #include "printer.h"
+#include "printtest.h"
 #include "sales.h"
 #include "testfolder.h"
 #include "textvalues.h"
 #include "uitest.h"
 #include "windowregistry.h"
+#include "windowtest.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,45 +34,11 @@
 
 #include "asserts.h"
 
+using namespace printtest;
+using namespace wintest;
 using sales::frmOrdRec;
 
 namespace {
-
-template <class T = QWidget>
-T *child(const QObject &w, const QString &name)
-{
-    T *found = w.findChild<T *>(name);
-    if (!found)
-        qWarning("no control %s in %s", qPrintable(name), qPrintable(w.objectName()));
-    return found;
-}
-
-QLineEdit *box(const QObject &w, const QString &name)
-{
-    return child<QLineEdit>(w, name);
-}
-
-ui::DataGrid *grid(const QObject &w, const QString &name)
-{
-    return child<ui::DataGrid>(w, name);
-}
-
-void click(const QObject &w, const QString &name)
-{
-    QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
-}
-
-// On the option's circle: a click beside its caption misses it.
-void choose(const QObject &w, const QString &option)
-{
-    auto *o = child<QRadioButton>(w, option);
-    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
-}
-
-QString focusName()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
 
 int count(const QString &table)
 {
@@ -116,22 +84,10 @@ void chooseBoth(frmOrdRec &w)
     choose(w, QStringLiteral("txtEmpSuo"), QStringLiteral("e1"));
 }
 
-// Opens the line dialog, lets `drive` work in it as the active window and leaves it.
+// Works in the line dialog, which the line button opens.
 void inLineDialog(frmOrdRec &w, const std::function<void(ui::Form &)> &drive)
 {
-    uitest::ScriptedModals modals;
-    modals.expect(QStringLiteral("frmOrdDetLogin"), [&](ui::Form &f) {
-        f.activateWindow();
-        QTRY_VERIFY(f.isActiveWindow());
-        drive(f);
-        if (f.isVisible())
-            click(f, QStringLiteral("cmdExit"));
-    });
-    click(w, QStringLiteral("cmdProLogin"));
-    QCOMPARE(modals.pending(), 0);
-    // The window system gives the owner its activation back.
-    w.activateWindow();
-    QTRY_VERIFY(w.isActiveWindow());
+    inDialog(w, QStringLiteral("cmdProLogin"), QStringLiteral("frmOrdDetLogin"), drive);
 }
 
 // In the line dialog: the first lot of the product's code, the quantity and the price, confirmed.
@@ -163,76 +119,22 @@ QList<int> scratchQuantities()
     return q;
 }
 
-// Saves through a button: confirms, and notes the number dialog's texts.
-struct Saved {
-    QString caption, label, number;
-};
-Saved pressSave(frmOrdRec &w, const QString &button, uitest::ScriptedMessages &boxes)
-{
-    Saved saved;
-    uitest::ScriptedModals modals;
-    boxes.expect(QStringLiteral("确认此次操作吗?"), ui::MsgAnswer::Yes);
-    modals.expect(QStringLiteral("frmID"), [&](ui::Form &f) {
-        saved.caption = f.windowTitle();
-        saved.label = ui::textOf(f.control(QStringLiteral("lbl")));
-        saved.number = ui::textOf(f.control(QStringLiteral("Text1")));
-        click(f, QStringLiteral("cmdOk"));
-    });
-    click(w, button);
-    return saved;
-}
-
-struct PrinterScope {
-    explicit PrinterScope(report::PrinterFactory f) { report::setDefaultPrinter(std::move(f)); }
-    ~PrinterScope() { report::setDefaultPrinter({}); }
-};
-
-// A printer that notes each page model printed on it.
-report::PrinterFactory recordingPrinter(QList<report::PageModel> &printed, const QString &folder)
-{
-    return [&printed, folder] {
-        printed << sales::Voucher().layout();
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(folder + QStringLiteral("/copy%1.pdf").arg(printed.size()));
-        return p;
-    };
-}
-
-QString pageText(const report::PageModel &m, const QString &control)
-{
-    const report::PageText *t = m.pages.value(0).find(control);
-    return t ? t->text : QString();
-}
-
 } // namespace
 
 class TstOrderEntry : public QObject {
     Q_OBJECT
     FixedClock m_clock; // today is 2024-06-15
     uitest::Environment m_env;
-    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<SignedInFolder> m_folder;
     Lots m_lots{};
 
 private slots:
     void init()
     {
-        m_folder = std::make_unique<TestFolder>();
-        m_folder->connect();
-        biz::deReport().Initialize();
-        docs::seedMasterData();
+        m_folder = std::make_unique<SignedInFolder>();
         m_lots = stockUp();
-        shell::CurrentOperator() = docs::loaded<biz::Operator>(QStringLiteral("admin"));
-        shell::CurrentCompany() = std::make_shared<biz::Company>();
-        shell::CurrentCompany()->GetData();
     }
-    void cleanup()
-    {
-        shell::CurrentOperator().reset();
-        shell::CurrentCompany().reset();
-        m_folder.reset();
-        ui::setMousePointer(ui::MousePointer::Default);
-    }
+    void cleanup() { m_folder.reset(); }
 
     void opening();
     void codeBoxes();
@@ -852,7 +754,7 @@ void TstOrderEntry::saveAndPrint()
 {
     QTemporaryDir dir;
     QList<report::PageModel> printed;
-    PrinterScope printer(recordingPrinter(printed, dir.path()));
+    PrinterScope printer(recordingPrinter(printed, sales::Voucher(), dir.path()));
     auto w = openOrderWindow();
     chooseBoth(*w);
     addLines(*w, {{"P1", "2", "2.5"}, {"P2", "1", "1234.5"}});
@@ -949,7 +851,7 @@ void TstOrderEntry::reprint()
     // The fourth copy only, on the printer; the window stays open.
     QTemporaryDir dir;
     QList<report::PageModel> printed;
-    PrinterScope printer(recordingPrinter(printed, dir.path()));
+    PrinterScope printer(recordingPrinter(printed, sales::Voucher(), dir.path()));
     choose(w, QStringLiteral("opt4"));
     click(w, QStringLiteral("cmdPrint"));
     QCOMPARE(printed.size(), 1);

@@ -1,6 +1,16 @@
 #pragma once
 
+#include "company.h"
 #include "datagrid.h"
+#include "dereport.h"
+#include "documents.h"
+#include "form.h"
+#include "globals.h"
+#include "operator.h"
+#include "pointer.h"
+#include "testfolder.h"
+#include "textvalues.h"
+#include "uitest.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -8,8 +18,38 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+
 // Finding a window's controls by their names, and pressing them, in window tests.
 namespace wintest {
+
+// Where the tests of the document windows start: a database of the test's own with the master
+// data of docs::seedMasterData, the report connection on it, admin logged in and the company
+// loaded. Its end lets all of it go.
+class SignedInFolder {
+public:
+    SignedInFolder()
+    {
+        m_folder.connect();
+        biz::deReport().Initialize();
+        docs::seedMasterData();
+        shell::CurrentOperator() = docs::loaded<biz::Operator>(QStringLiteral("admin"));
+        shell::CurrentCompany() = std::make_shared<biz::Company>();
+        shell::CurrentCompany()->GetData();
+    }
+    ~SignedInFolder()
+    {
+        shell::CurrentOperator().reset();
+        shell::CurrentCompany().reset();
+        ui::setMousePointer(ui::MousePointer::Default);
+    }
+    SignedInFolder(const SignedInFolder &) = delete;
+    SignedInFolder &operator=(const SignedInFolder &) = delete;
+
+private:
+    TestFolder m_folder;
+};
 
 template <class T = QWidget>
 T *child(const QObject &w, const QString &name)
@@ -39,6 +79,47 @@ inline void choose(const QObject &w, const QString &option)
 inline QString focusName()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+// Presses the owner's button that opens a modal dialog, lets `drive` work in the dialog as the
+// active window and leaves it (with its cmdExit when the driver has not), then gives the owner
+// its activation back, as the window system does.
+inline void inDialog(QWidget &owner, const QString &button, const QString &dialog,
+                     const std::function<void(ui::Form &)> &drive)
+{
+    uitest::ScriptedModals modals;
+    modals.expect(dialog, [&](ui::Form &f) {
+        f.activateWindow();
+        QTRY_VERIFY(f.isActiveWindow());
+        drive(f);
+        if (f.isVisible())
+            click(f, QStringLiteral("cmdExit"));
+    });
+    click(owner, button);
+    QCOMPARE(modals.pending(), 0);
+    owner.activateWindow();
+    QTRY_VERIFY(owner.isActiveWindow());
+}
+
+// What the number dialog showed after a save.
+struct Saved {
+    QString caption, label, number;
+};
+
+// Saves through an entry window's button: confirms, and notes the number dialog's texts.
+inline Saved pressSave(QWidget &window, const QString &button, uitest::ScriptedMessages &boxes)
+{
+    Saved saved;
+    uitest::ScriptedModals modals;
+    boxes.expect(QStringLiteral("确认此次操作吗?"), ui::MsgAnswer::Yes);
+    modals.expect(QStringLiteral("frmID"), [&](ui::Form &f) {
+        saved.caption = f.windowTitle();
+        saved.label = ui::textOf(f.control(QStringLiteral("lbl")));
+        saved.number = ui::textOf(f.control(QStringLiteral("Text1")));
+        click(f, QStringLiteral("cmdOk"));
+    });
+    click(window, button);
+    return saved;
 }
 
 } // namespace wintest
