@@ -1,6 +1,8 @@
 #include "documentcollection.h"
 
+#include "dbtool.h"
 #include "dbvalues.h"
+#include "query.h"
 #include "errenum.h"
 #include "statistics.h"
 
@@ -42,6 +44,16 @@ QList<db::Parameter> partnerParameters(const DocumentListKind &kind, qint32 part
                                        const QDate &end)
 {
     return rangeParameters(start, end) << db::Parameter{kind.partnerParameter, db::DataType::Integer, 4, partnerID};
+}
+
+QHash<qint32, db::Currency> partnerArrearages(const DocumentListKind &kind, qint32 partnerID, const QDate &start,
+                                              const QDate &end)
+{
+    const auto rs = db::query(SharedConnection(), kind.arrearageSql, {start, end, partnerID});
+    QHash<qint32, db::Currency> owed;
+    for (int row = 0; row < rs->RecordCount(); ++row)
+        owed.insert(rs->valueAt(row, 0).toInt(), db::Currency::fromRaw(rs->valueAt(row, 1).toLongLong()));
+    return owed;
 }
 
 } // namespace biz

@@ -6,6 +6,7 @@
 #include "querybuilder.h"
 
 #include <QDate>
+#include <QHash>
 
 namespace biz {
 
@@ -22,6 +23,9 @@ struct DocumentListKind {
     QList<QueryField> fields;
     QStringList moneyColumns;
     int amountColumn, paidAmountColumn; // what the running totals add up
+    // Each document of a partner and range (the partner list's parameters) with what is still
+    // owed on it, in ten-thousandths: columns id and owed.
+    QString arrearageSql;
 };
 
 // Sum of the documents' amounts of the range: no row gives 0, a Null sum (no document)
@@ -37,6 +41,10 @@ QString documentQuery(const DocumentListKind &kind, const QString &field, QStrin
 // The documents of one partner in a date range: StartDate, EndDate, the partner's ID.
 QList<db::Parameter> partnerParameters(const DocumentListKind &kind, qint32 partnerID, const QDate &start,
                                        const QDate &end);
+// What is still owed on each of a partner's documents of a range, by the document's ID: the
+// figure of the document's own Arrearage, for all of them in one query.
+QHash<qint32, db::Currency> partnerArrearages(const DocumentListKind &kind, qint32 partnerID, const QDate &start,
+                                              const QDate &end);
 
 // Sales orders or goods-in records: a partner's documents of a range (each item carries only
 // its ID, unkeyed), the sums of a range and the query window's query. The running totals add
@@ -56,6 +64,10 @@ protected:
     void getByPartner(qint32 partnerID, const QDate &start, const QDate &end)
     {
         this->runList(m_kind.partnerQuery, m_kind.idColumn, partnerParameters(m_kind, partnerID, start, end));
+    }
+    QHash<qint32, db::Currency> arrearagesByPartner(qint32 partnerID, const QDate &start, const QDate &end) const
+    {
+        return partnerArrearages(m_kind, partnerID, start, end);
     }
     db::Currency total(const QDate &start, const QDate &end) const { return documentsTotal(m_kind, start, end); }
     db::Currency paid(const QDate &start, const QDate &end) const { return paidTotal(m_kind, start, end); }

@@ -23,6 +23,12 @@ const DocumentListKind &kind()
         {QStringLiteral("销售单金额")},
         3,
         4,
+        QStringLiteral(
+            "SELECT o.orderID, COALESCE(SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity), 0) "
+            "- CAST(ROUND(o.actualIncome * 10000) AS INTEGER) "
+            "FROM \"order\" o LEFT JOIN orderDet d ON d.orderID = o.orderID "
+            "WHERE o.customerID = ?3 AND o.orderDate BETWEEN date(?1) AND date(?2) || ' 23:59:59' "
+            "GROUP BY o.orderID"),
     };
     return k;
 }

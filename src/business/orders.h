@@ -16,6 +16,13 @@ public:
     {
         getByPartner(pCustomer.ID(), pStartDate, pEndDate);
     }
+    // What is still owed on each of the customer's orders of the range, by order number: each
+    // order's Arrearage, from one query.
+    QHash<qint32, db::Currency> ArrearageByCustomer(const Customer &pCustomer, const QDate &pStartDate,
+                                                    const QDate &pEndDate) const
+    {
+        return arrearagesByPartner(pCustomer.ID(), pStartDate, pEndDate);
+    }
     // The amount of the range's orders; none raises 15001 "在这段时间没有订单".
     db::Currency OrdersSumTotal(const QDate &pStartDate, const QDate &pEndDate) const { return total(pStartDate, pEndDate); }
     // What was received on them; 0 when there is none.

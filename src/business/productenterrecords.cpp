@@ -23,6 +23,13 @@ const DocumentListKind &kind()
         {QStringLiteral("进货单金额")},
         4,
         5,
+        QStringLiteral(
+            "SELECT r.productEnterRecordID, COALESCE(SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity), 0) "
+            "- CAST(ROUND(r.actualPayment * 10000) AS INTEGER) "
+            "FROM productEnterRecord r "
+            "LEFT JOIN productEnterRecordDet d ON d.productEnterRecordID = r.productEnterRecordID "
+            "WHERE r.supplierID = ?3 AND r.enterDate BETWEEN date(?1) AND date(?2) || ' 23:59:59' "
+            "GROUP BY r.productEnterRecordID"),
     };
     return k;
 }

@@ -17,6 +17,13 @@ public:
     {
         getByPartner(pSupplier.ID(), pStartDate, pEndDate);
     }
+    // What is still owed on each of the supplier's records of the range, by record number: each
+    // record's Arrearage, from one query.
+    QHash<qint32, db::Currency> ArrearageBySupplier(const Supplier &pSupplier, const QDate &pStartDate,
+                                                    const QDate &pEndDate) const
+    {
+        return arrearagesByPartner(pSupplier.ID(), pStartDate, pEndDate);
+    }
     // The amount of the range's records; none raises 16001 "在这段时间没有进货单".
     db::Currency ProductEnterRecsSumTotal(const QDate &pStartDate, const QDate &pEndDate) const
     {

@@ -31,6 +31,9 @@ drOrdIncRecord &drOrdIncRecord::instance()
 
 void drOrdIncRecord::Init(const std::shared_ptr<biz::Order> &document)
 {
+    // Without a document there is nothing to print: no rows.
+    if (!document)
+        return MoneyRecordReport::Init(0, QString());
     MoneyRecordReport::Init(document->ID(), document->Customer()->Name());
 }
 

@@ -31,6 +31,9 @@ drProEntPayRecord &drProEntPayRecord::instance()
 
 void drProEntPayRecord::Init(const std::shared_ptr<biz::ProductEnterRecord> &document)
 {
+    // Without a document there is nothing to print: no rows.
+    if (!document)
+        return MoneyRecordReport::Init(0, QString());
     MoneyRecordReport::Init(document->ID(), document->Supplier()->Name());
 }
 

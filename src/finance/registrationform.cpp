@@ -78,7 +78,6 @@ RegistrationForm::RegistrationForm(RegistrationDesign design, QWidget *owner)
     const RegistrationDesign &d = m_design;
     setObjectName(d.name);
     setWindowTitle(d.caption);
-    setBorderStyle(ui::BorderStyle::FixedSingle);
     setClientSize(7200, 7680);
 
     QLabel *title = label(QStringLiteral("Label1"), d.caption, {1800, 120, 3600, 495});
@@ -206,11 +205,12 @@ void RegistrationForm::numberEntered()
         display();
         cmdDet->setEnabled(true);
     } catch (const db::AppError &e) {
+        // What cannot be shown whole is not shown at all.
+        reset();
         if (e.number() != m_design.notFoundErr)
             throw;
         ui::ShowError(e, ui::kNote);
         txtID->clear();
-        reset();
         txtID->setFocus();
     }
 }

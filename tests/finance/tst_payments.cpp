@@ -13,13 +13,13 @@
 #include "modal.h"
 #include "pagemodel.h"
 #include "pointer.h"
-#include "printer.h"
+#include "printtest.h"
 #include "testfolder.h"
 #include "uitest.h"
 #include "windowregistry.h"
+#include "windowtest.h"
 
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -30,40 +30,11 @@
 
 namespace {
 
-template <class T = QWidget>
-T *child(const QObject &w, const QString &name)
-{
-    T *found = w.findChild<T *>(name);
-    if (!found)
-        qWarning("no control %s in %s", qPrintable(name), qPrintable(w.objectName()));
-    return found;
-}
-
-QLineEdit *box(const QObject &w, const QString &name)
-{
-    return child<QLineEdit>(w, name);
-}
+using namespace wintest;
 
 QRadioButton *option(const QObject &w, const QString &name)
 {
     return child<QRadioButton>(w, name);
-}
-
-void click(const QObject &w, const QString &name)
-{
-    QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
-}
-
-// On the option's circle: a click beside its caption misses it.
-void choose(const QObject &w, const QString &name)
-{
-    QRadioButton *o = option(w, name);
-    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
-}
-
-QString focusName()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
 }
 
 // A registration window as the main window makes it, shown and active.
@@ -124,11 +95,6 @@ QStringList paymentRows(qint32 id)
                          r->text(QStringLiteral("entered")));
     return rows;
 }
-
-struct PrinterScope {
-    explicit PrinterScope(report::PrinterFactory f) { report::setDefaultPrinter(std::move(f)); }
-    ~PrinterScope() { report::setDefaultPrinter({}); }
-};
 
 } // namespace
 
@@ -320,41 +286,50 @@ void TstPayments::receiptInParts()
 }
 
 // A number loads only the document it names as a whole number; any other text names none.
+// A document that cannot be shown is reported and not shown.
 void TstPayments::numbers_data()
 {
     QTest::addColumn<QString>("number");
-    QTest::addColumn<bool>("loads");
-    QTest::newRow("whole") << " 2 " << true;
-    QTest::newRow("whole with decimals") << "2.0" << true;
-    QTest::newRow("fraction below") << "1.5" << false;
-    QTest::newRow("fraction above") << "2.5" << false;
-    QTest::newRow("no such record") << "3" << false;
-    QTest::newRow("beyond the range") << "99999999999" << false;
-    QTest::newRow("not a number") << "abc" << false;
+    QTest::addColumn<QString>("message"); // none: the document loads
+    QTest::addColumn<bool>("emptied");
+    const QString notFound = QStringLiteral("该进货记录不存在");
+    QTest::newRow("whole") << " 2 " << QString() << false;
+    QTest::newRow("whole with decimals") << "2.0" << QString() << false;
+    QTest::newRow("fraction below") << "1.5" << notFound << true;
+    QTest::newRow("fraction above") << "2.5" << notFound << true;
+    QTest::newRow("no such record") << "4" << notFound << true;
+    QTest::newRow("beyond the range") << "99999999999" << notFound << true;
+    QTest::newRow("not a number") << "abc" << notFound << true;
+    QTest::newRow("no lines") << "3" << QStringLiteral("[%1] 当前的进货单的产品为零").arg(biz::AppErr::UnkownErr) << false;
 }
 
 void TstPayments::numbers()
 {
     QFETCH(QString, number);
-    QFETCH(bool, loads);
+    QFETCH(QString, message);
+    QFETCH(bool, emptied);
     goodsIn1000();
     goodsIn1000();
+    testdb::execute(QStringLiteral("INSERT INTO productEnterRecord(productEnterRecordID, enterDate, actualPayment, fundStateID, "
+                                   "supplierID, systemDate, operatorID) VALUES (3, ?1, 0, 2, 1, ?1, 'admin')"),
+                    {QStringLiteral("2024-05-06 00:00:00")});
     auto w = open<finance::frmPayment>(QStringLiteral("frmPayment"));
     uitest::ScriptedMessages boxes;
-    if (!loads)
-        boxes.expect(QStringLiteral("该进货记录不存在"));
+    if (!message.isEmpty())
+        boxes.expect(message);
     enterNumber(*w, number);
-    if (loads) {
+    if (message.isEmpty()) {
         QCOMPARE(w->CProEntRec->ID(), 2);
         QCOMPARE(box(*w, QStringLiteral("txtSum"))->text(), QStringLiteral("1000"));
         return;
     }
-    QCOMPARE(boxes.last().title, QStringLiteral("系统提示"));
-    QCOMPARE(boxes.last().icon, ui::MsgIcon::Information);
-    QCOMPARE(box(*w, QStringLiteral("txtID"))->text(), QString());
-    QCOMPARE(focusName(), QStringLiteral("txtID"));
+    QCOMPARE(boxes.last().icon, emptied ? ui::MsgIcon::Information : ui::MsgIcon::Critical);
+    QCOMPARE(box(*w, QStringLiteral("txtID"))->text(), emptied ? QString() : number);
+    if (emptied)
+        QCOMPARE(focusName(), QStringLiteral("txtID"));
     QCOMPARE(box(*w, QStringLiteral("txtSupName"))->text(), QString());
     QVERIFY(!child<QPushButton>(*w, QStringLiteral("cmdDet"))->isEnabled());
+    QVERIFY(!w->CProEntRec);
     // Nothing is shown, so 确认 asks nothing.
     click(*w, QStringLiteral("cmdYes"));
     box(*w, QStringLiteral("txtID"))->setText(QStringLiteral("1"));
@@ -537,15 +512,9 @@ void TstPayments::paymentHistory()
     auto w = open<finance::frmPayment>(QStringLiteral("frmPayment"));
     enterNumber(*w, QString::number(id));
 
-    report::PageModel printed;
+    QList<report::PageModel> printed;
     QTemporaryDir dir;
-    PrinterScope printer([&] {
-        printed = finance::drProEntPayRecord::instance().layout();
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(dir.filePath(QStringLiteral("history.pdf")));
-        return p;
-    });
+    printtest::PrinterScope printer(printtest::recordingPrinter(printed, finance::drProEntPayRecord::instance(), dir.path()));
     report::PageModel shown;
     QString caption;
     uitest::ScriptedModals modals;
@@ -575,7 +544,8 @@ void TstPayments::paymentHistory()
     QCOMPARE(modals.pending(), 0);
 
     QCOMPARE(caption, QStringLiteral("进货单付款记录"));
-    for (const report::PageModel &m : {shown, printed}) {
+    QCOMPARE(printed.size(), 1);
+    for (const report::PageModel &m : {shown, printed[0]}) {
         QCOMPARE(m.pageCount(), 1);
         const report::Page &page = m.pages[0];
         QCOMPARE(page.textsOf(QStringLiteral("rptLblName")), QStringList{QStringLiteral("医疗器械贸易有限公司")});
@@ -587,13 +557,27 @@ void TstPayments::paymentHistory()
         QCOMPARE(page.textsOf(QStringLiteral("Label6")), QStringList{QStringLiteral("1")});
         QCOMPARE(page.textsOf(QStringLiteral("Label8")), QStringList{QStringLiteral("1")});
     }
-    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("history.pdf"))).size() > 0);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("copy1.pdf"))).size() > 0);
 }
 
 // The receipts of an order as of the moment the report runs, by receipt date; an order
-// without receipts shows an empty grid.
+// without receipts shows an empty grid, a window without an order an empty report.
 void TstPayments::receiptHistory()
 {
+    // Without an order: the designed columns, empty, and an empty report.
+    {
+        finance::frmOrdIncDets none;
+        none.Load();
+        QCOMPARE(grid(none, QStringLiteral("dgIncRecs"))->columnCount(), 6);
+        QCOMPARE(grid(none, QStringLiteral("dgIncRecs"))->rowCount(), 0);
+        uitest::ScriptedModals modals;
+        modals.expect(QStringLiteral("drOrdIncRecord"), [](ui::Form &preview) {
+            QVERIFY(finance::drOrdIncRecord::instance().layout().pages.value(0).textsOf(QStringLiteral("txt金额")).isEmpty());
+            preview.Unload();
+        });
+        click(none, QStringLiteral("cmdPreview"));
+    }
+
     const qint32 id = order500();
     auto w = open<finance::frmIncome>(QStringLiteral("frmIncome"));
     enterNumber(*w, QString::number(id));
