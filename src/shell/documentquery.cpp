@@ -263,10 +263,10 @@ void DocumentQueryForm::cmdQuery_Click()
     QString operat = CurOperator;
     DocumentQueryResult found = runQuery(CurFieldExpr, operat, value, sort, start, end);
     m_condition = field.caption + operat + typed;
-    show(std::move(found));
+    showResult(std::move(found));
 }
 
-void DocumentQueryForm::show(DocumentQueryResult result)
+void DocumentQueryForm::showResult(DocumentQueryResult result)
 {
     m_result = std::move(result);
     dgStoPros->bind(m_result.source.get(), m_design.resultDataMember);

@@ -126,7 +126,7 @@ private:
     void printList(bool print);
     void enableCondition(bool on);
     void hidePickList();
-    void show(DocumentQueryResult result);
+    void showResult(DocumentQueryResult result);
 
     DocumentQueryDesign m_design;
     QStringList FieldExpressions;

@@ -20,8 +20,9 @@ namespace report {
 class Section;
 }
 
-// What the entry windows of sales and goods-in share: the layout of their line grids, their
-// running totals, and the road of a save button once the document is stored.
+// What the entry windows of sales and goods-in share: their name and total boxes, their line
+// grids with the running total, the road of a save button once the document is stored, and
+// the columns and the words of their vouchers.
 namespace shell {
 
 // The line grid over a scratch table: the first ten columns at the fractions of the grid's

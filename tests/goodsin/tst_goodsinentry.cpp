@@ -192,6 +192,13 @@ void TstGoodsInEntry::opening()
     sum->setFocus();
     QTest::keyClicks(sum, QStringLiteral("99"));
     QCOMPARE(sum->text(), QString());
+    // Enter moves on from the header boxes; from the handler it goes to the amount.
+    box(*w, QStringLiteral("txtInput(0)"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(focusName(), QStringLiteral("txtInput(1)"));
+    box(*w, QStringLiteral("txtProcesser"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(focusName(), QStringLiteral("txtInput(4)"));
 
     // Closing with a pending line leaves it in the scratch table until the next opening.
     twoLines(*w);
