@@ -20,6 +20,7 @@
 #include "treeview.h"
 #include "uitest.h"
 #include "windowregistry.h"
+#include "windowtest.h"
 
 #include <QLineEdit>
 #include <QPrinter>
@@ -39,19 +40,8 @@ const QDate kStart(2024, 1, 1);
 const QDate kToday(2024, 6, 15);
 const QDate kOutside(2023, 3, 1);
 
-template <class T = QWidget>
-T *child(const QObject &w, const QString &name)
-{
-    T *found = w.findChild<T *>(name);
-    if (!found)
-        qWarning("no control %s in %s", qPrintable(name), qPrintable(w.objectName()));
-    return found;
-}
-
-void click(const QObject &w, const QString &name)
-{
-    QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
-}
+using wintest::child;
+using wintest::click;
 
 // The documents of the fixture. Customer 1: an order of 1000 with 400 received, a settled
 // order of 300 and an unpaid one outside the range; customer 2: an unpaid order of 200;
@@ -379,8 +369,7 @@ void TstArrears::receiptThroughReceiptWindow()
         number->setFocus();
         number->setText(QString::number(m_f.open));
         QTest::keyClick(number, Qt::Key_Return);
-        auto *part = child<QRadioButton>(*receipt, QStringLiteral("optInputGetPart"));
-        QTest::mouseClick(part, Qt::LeftButton, {}, QPoint(6, part->height() / 2));
+        wintest::choose(*receipt, QStringLiteral("optInputGetPart"));
         child<QLineEdit>(*receipt, QStringLiteral("txtInputGetPart"))->setText(QStringLiteral("100"));
         uitest::ScriptedMessages boxes;
         boxes.expect(QStringLiteral("确认此操作吗?"), ui::MsgAnswer::Yes);

@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 #include <sqlite3.h>
 #include <thread>
@@ -127,8 +126,6 @@ private slots:
     void init();
     void cleanup();
 
-    void exportsOnlyTheEntryPoints_data();
-    void exportsOnlyTheEntryPoints();
     void describesClassesAndEnumerations();
     void describesHowArgumentsPass_data();
     void describesHowArgumentsPass();
@@ -263,28 +260,6 @@ qint32 TestLibraries::sell(qint32 lot, const QDate &exp)
     order->setOrderDets(lines.get());
     _IncomeRecord *none = nullptr;
     return order->Save(none);
-}
-
-void TestLibraries::exportsOnlyTheEntryPoints_data()
-{
-    QTest::addColumn<QString>("library");
-    QTest::newRow("Brenmark") << kBrenmark;
-    QTest::newRow("Quorlix") << kQuorlix;
-}
-
-void TestLibraries::exportsOnlyTheEntryPoints()
-{
-    QFETCH(QString, library);
-    QProcess nm;
-    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), library});
-    QVERIFY(nm.waitForFinished());
-    QStringList symbols;
-    for (const QByteArray &line : nm.readAllStandardOutput().split('\n'))
-        if (!line.isEmpty())
-            symbols << QString::fromLatin1(line.split(' ').last());
-    symbols.sort();
-    QCOMPARE(symbols, QStringList({QStringLiteral("DllCanUnloadNow"), QStringLiteral("DllGetClassObject"),
-                                   QStringLiteral("DllRegisterServer"), QStringLiteral("DllUnregisterServer")}));
 }
 
 void TestLibraries::describesClassesAndEnumerations()
@@ -549,6 +524,13 @@ void TestLibraries::stockLotsAreHandedOutNotCreated()
     QCOMPARE(lot.get("Exp").toDate(), QDate(2027, 1, 31));
     QCOMPARE(lot.get("productDes").value<component::Object>().get("Name").toString(), QStringLiteral("产品一"));
     QCOMPARE(lots.call("AllStockProductSumTotal").value<Currency>(), Currency::fromWhole(50));
+    // What a member writes into arguments it takes by reference comes back to the caller.
+    QVariantList query{QStringLiteral("productDes.name "), QStringLiteral("<"), QStringLiteral("产品一"), QString(),
+                       qint32(ProType::isBoth)};
+    lots.invoke("StockProductQuery", query);
+    QCOMPARE(query[1].toString(), QStringLiteral("="));
+    QCOMPARE(query[2].toString(), QStringLiteral(" '产品一'"));
+    QCOMPARE(lots.get("CurrentQueryProductAmount").toInt(), 5);
 }
 
 void TestLibraries::savedLinesKeepTheirLot()

@@ -13,6 +13,11 @@
 // interface is dual: its members are pure virtual functions (early binding) and Q_INVOKABLE,
 // so that its meta-object dispatches them by name. A member that fails throws Error.
 // componentclient.h creates classes by their registered names.
+//
+// An interface's meta-object and type information live in its library alone: a client asks an
+// object for an interface with QueryInterface (query below), never with qobject_cast,
+// dynamic_cast or typeid, and a client built with UndefinedBehaviorSanitizer leaves out
+// -fsanitize=vptr.
 
 #include <QMetaType>
 #include <QObject>

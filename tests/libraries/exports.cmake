@@ -1,0 +1,18 @@
+# cmake -DLIBRARY=file -P exports.cmake: fails unless the library's dynamic symbol table defines
+# the four entry points of a component library and nothing else.
+execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "nm could not read ${LIBRARY}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(symbols)
+foreach(line IN LISTS lines)
+  if(line MATCHES "([^ ]+)$")
+    list(APPEND symbols ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+list(SORT symbols)
+set(expected DllCanUnloadNow DllGetClassObject DllRegisterServer DllUnregisterServer)
+if(NOT symbols STREQUAL expected)
+  message(FATAL_ERROR "${LIBRARY} exports: ${symbols}")
+endif()
