@@ -13,6 +13,7 @@
 #include "printer.h"
 #include "testfolder.h"
 #include "uitest.h"
+#include "windowtest.h"
 
 #include <QPrinter>
 #include <QPushButton>
@@ -95,28 +96,16 @@ class TstProDets : public QObject {
     Q_OBJECT
     FixedClock m_clock;
     uitest::Environment m_env;
-    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<wintest::SignedInFolder> m_folder;
     Documents m_docs{};
 
 private slots:
     void init()
     {
-        m_folder = std::make_unique<TestFolder>();
-        m_folder->connect();
-        biz::deReport().Initialize();
-        docs::seedMasterData();
+        m_folder = std::make_unique<wintest::SignedInFolder>();
         m_docs = makeDocuments();
-        shell::CurrentOperator() = docs::loaded<biz::Operator>(QStringLiteral("admin"));
-        shell::CurrentCompany() = std::make_shared<biz::Company>();
-        shell::CurrentCompany()->GetData();
     }
-    void cleanup()
-    {
-        shell::CurrentOperator().reset();
-        shell::CurrentCompany().reset();
-        m_folder.reset();
-        ui::setMousePointer(ui::MousePointer::Default);
-    }
+    void cleanup() { m_folder.reset(); }
 
     void orderLines();
     void goodsInLines();

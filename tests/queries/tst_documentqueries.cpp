@@ -16,6 +16,7 @@
 #include "testfolder.h"
 #include "textvalues.h"
 #include "uitest.h"
+#include "windowtest.h"
 #include "windowregistry.h"
 
 #include <QComboBox>
@@ -215,7 +216,7 @@ class TstDocumentQueries : public QObject {
     Q_OBJECT
     FixedClock m_clock;
     uitest::Environment m_env;
-    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<wintest::SignedInFolder> m_folder;
     Fixture m_docs{};
 
     QString id(Kind kind, int n) const { return QString::number(kind == Kind::Orders ? m_docs.o[n] : m_docs.r[n]); }
@@ -223,22 +224,10 @@ class TstDocumentQueries : public QObject {
 private slots:
     void init()
     {
-        m_folder = std::make_unique<TestFolder>();
-        m_folder->connect();
-        biz::deReport().Initialize();
-        docs::seedMasterData();
+        m_folder = std::make_unique<wintest::SignedInFolder>();
         m_docs = makeDocuments();
-        shell::CurrentOperator() = docs::loaded<biz::Operator>(QStringLiteral("admin"));
-        shell::CurrentCompany() = std::make_shared<biz::Company>();
-        shell::CurrentCompany()->GetData();
     }
-    void cleanup()
-    {
-        shell::CurrentOperator().reset();
-        shell::CurrentCompany().reset();
-        m_folder.reset();
-        ui::setMousePointer(ui::MousePointer::Default);
-    }
+    void cleanup() { m_folder.reset(); }
 
     void opening_data();
     void opening();
