@@ -37,7 +37,7 @@ void bindText(sqlite3_stmt *s, int i, const char *text)
 
 db::Currency money(double value) { return db::Currency::fromDouble(value); }
 
-void seed(const Raw &raw)
+void prefill(const Raw &raw)
 {
     QRandomGenerator rnd(7);
     raw.exec("BEGIN");
@@ -403,7 +403,7 @@ int main(int argc, char **argv)
     const QString path = db::ProgramFolder::file(QStringLiteral("data/data.mdb"));
     {
         Raw raw(path);
-        seed(raw);
+        prefill(raw);
     }
     SharedDBTool() = std::make_unique<DBTool>();
     SharedDBTool()->setConnectionString(path);

@@ -156,7 +156,7 @@ struct BrokenQuery {
 
 } // namespace
 
-// The analyses over the two years of fixture::seedTwoYears; every expected figure is worked out
+// The analyses over the two years of fixture::fillTwoYears; every expected figure is worked out
 // there by hand. 2006 adds a day whose receipt and payment cancel out.
 class tst_analyses : public QObject {
     Q_OBJECT
@@ -170,7 +170,7 @@ private slots:
         m_clock = std::make_unique<FixedClock>();
         m_folder = std::make_unique<TestFolder>();
         m_folder->connect();
-        fixture::seedTwoYears();
+        fixture::fillTwoYears();
         testdb::executeScript(QStringLiteral(
             "INSERT INTO IncomeRecord (orderID, incomeAmount, incomeDate, processer, operatorID, systemDate)"
             " VALUES (4, 10, '2006-03-03 00:00:00', '王', 'admin', '2006-03-03 10:00:00');"

@@ -109,7 +109,7 @@ private slots:
     {
         TestFolder folder;
         folder.connect();
-        seedMasterData();
+        fillMasterData();
         resetSharedConnection();
         int documents = 0;
         for (int trial = 0; trial < 24; ++trial) {

@@ -35,7 +35,7 @@ private slots:
     {
         m_folder = std::make_unique<TestFolder>();
         m_folder->connect();
-        seedMasterData();
+        fillMasterData();
     }
     void cleanup() { m_folder.reset(); }
 

@@ -136,7 +136,7 @@ public:
     explicit Fixture(void (*fill)())
     {
         m_folder.connect();
-        seedMasterData();
+        fillMasterData();
         fill();
     }
 

@@ -43,7 +43,7 @@ private slots:
     {
         m_folder = std::make_unique<TestFolder>();
         m_folder->connect();
-        seedMasterData();
+        fillMasterData();
         goodsIn({{1, 10, "2", QDate(2026, 1, 31), QStringLiteral("A1")}, {2, 10, "3"}, {3, 10, "4"}});
         m_lot1 = lotOf(1);
         m_lot2 = lotOf(2);

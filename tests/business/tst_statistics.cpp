@@ -65,7 +65,7 @@ const QString kNoIncome = QStringLiteral("在这段时间收入支出项");
 
 } // namespace
 
-// The figures of fixture::seedTwoYears, worked out by hand.
+// The figures of fixture::fillTwoYears, worked out by hand.
 class TstStatistics : public QObject {
     Q_OBJECT
     std::unique_ptr<TestFolder> m_folder;
@@ -75,7 +75,7 @@ private slots:
     {
         m_folder = std::make_unique<TestFolder>();
         m_folder->connect();
-        fixture::seedTwoYears();
+        fixture::fillTwoYears();
     }
 
     void cleanupTestCase() { m_folder.reset(); }

@@ -26,7 +26,7 @@ private slots:
     {
         m_folder = std::make_unique<TestFolder>();
         m_folder->connect();
-        seedMasterData();
+        fillMasterData();
     }
     void cleanup() { m_folder.reset(); }
 

@@ -69,7 +69,7 @@ qint32 saveRecord(qint32 supplier, qint32 product, qint32 quantity, const char *
 
 Fixture makeFixture()
 {
-    docs::seedMasterData();
+    docs::fillMasterData();
     testdb::execute(QStringLiteral("INSERT INTO customer(customerID, suo, name) VALUES (3, 'C3', '客户丙')"));
     testdb::execute(QStringLiteral("INSERT INTO supplier(supplierID, suo, name) VALUES (3, 'S3', '供应商丙')"));
     Fixture f{};

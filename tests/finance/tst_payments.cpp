@@ -119,7 +119,7 @@ private slots:
         m_folder = std::make_unique<TestFolder>();
         m_folder->connect();
         biz::deReport().Initialize();
-        docs::seedMasterData();
+        docs::fillMasterData();
         testdb::execute(QStringLiteral("INSERT INTO operator(operatorID, name, password, roleID) VALUES ('op2', '出纳乙', 'x', 1)"));
         shell::CurrentOperator() = docs::loaded<biz::Operator>(QStringLiteral("op2"));
         shell::CurrentCompany() = std::make_shared<biz::Company>();

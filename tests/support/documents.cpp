@@ -6,7 +6,7 @@ using namespace biz;
 
 namespace docs {
 
-void seedMasterData()
+void fillMasterData()
 {
     const char *rows[] = {
         "INSERT INTO manufacturer(manufacturerID, suo, name) VALUES (1, 'M1', '生产商甲')",

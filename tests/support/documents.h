@@ -14,7 +14,7 @@ namespace docs {
 
 inline const QDate kDay(2024, 5, 6);
 
-void seedMasterData();
+void fillMasterData();
 db::Currency money(const char *text);
 
 template <class T, class Key>

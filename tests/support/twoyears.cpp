@@ -4,7 +4,7 @@
 
 namespace fixture {
 
-void seedTwoYears()
+void fillTwoYears()
 {
     testdb::executeScript(QStringLiteral(R"(
         BEGIN;

@@ -20,6 +20,6 @@
 namespace fixture {
 
 // Writes the two years above into the database of the shared connection.
-void seedTwoYears();
+void fillTwoYears();
 
 } // namespace fixture

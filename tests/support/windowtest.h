@@ -25,7 +25,7 @@
 namespace wintest {
 
 // Where the tests of the document windows start: a database of the test's own with the master
-// data of docs::seedMasterData, the report connection on it, admin logged in and the company
+// data of docs::fillMasterData, the report connection on it, admin logged in and the company
 // loaded. Its end lets all of it go.
 class SignedInFolder {
 public:
@@ -33,7 +33,7 @@ public:
     {
         m_folder.connect();
         biz::deReport().Initialize();
-        docs::seedMasterData();
+        docs::fillMasterData();
         shell::CurrentOperator() = docs::loaded<biz::Operator>(QStringLiteral("admin"));
         shell::CurrentCompany() = std::make_shared<biz::Company>();
         shell::CurrentCompany()->GetData();
