@@ -88,7 +88,7 @@ frmProLogin::frmProLogin(frmProEnter *entry)
             [this](const std::shared_ptr<biz::productDes> &p) { DisplayProInfo(p); }, txtInput[1],
             shell::BoxDown::FocusOnly, shell::GridDown::ToEndThenNext},
         CProDes);
-    // Editing the code leaves the product chosen, without its name, maker and specification.
+    // Editing the code leaves the product chosen, without its name, maker and model.
     onChange(txtProSuo, [this] {
         txtProDesName->clear();
         txtManuName->clear();

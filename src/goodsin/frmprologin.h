@@ -37,7 +37,7 @@ public:
     ui::DataGrid *dgProDess;
     QLineEdit *txtProDesName;
     QLineEdit *txtManuName;
-    // Specification, lot, expiry, quantity, unit price, unit; the first and the last are the product's.
+    // Model, lot, expiry, quantity, unit price, unit; the first and the last are the product's.
     QLineEdit *txtInput[6];
     QPushButton *cmdYes;
     QPushButton *cmdExit;

@@ -108,7 +108,7 @@ void AfterCommittedSave(ui::Form &window, qint32 number, const NumberDialogTexts
 inline const QString kVoucherMoney = QStringLiteral("\"￥\"#,##0.00");
 
 // The column headings and the line fields that the sales and goods-in vouchers share: each
-// line of the scratch table with its number, product, maker, specification, quantity, unit
+// line of the scratch table with its number, product, maker, model, quantity, unit
 // price and amount (in yuan), and lot.
 void VoucherColumns(report::Section &pageHeader, report::Section &detail);
 // The total of a voucher's lines (the column "金额") in capital-amount words: the very lines

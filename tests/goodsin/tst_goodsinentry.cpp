@@ -354,7 +354,7 @@ void TstGoodsInEntry::lineButton()
     QCOMPARE(focusName(), focus);
 }
 
-// The product's name, maker, specification and unit once chosen; editing the code empties the
+// The product's name, maker, model and unit once chosen; editing the code empties the
 // first three and keeps the product; Enter takes the first product, the grid's Enter its row;
 // the full list shows four columns.
 void TstGoodsInEntry::choosingTheProduct()
