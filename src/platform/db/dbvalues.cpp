@@ -1,5 +1,7 @@
 #include "dbvalues.h"
 
+#include <QTime>
+
 namespace db {
 
 QString trimBlanks(const QString &text)
@@ -12,17 +14,48 @@ QString trimBlanks(const QString &text)
     return text.mid(start, end - start);
 }
 
+namespace {
+// "YYYY-MM-DD HH:MM:SS" written digit by digit: every bound date passes here, and the
+// formatting of dates by pattern costs many times more. Years beyond four digits keep the
+// general form.
+QString dbText(const QDate &d, int hour, int minute, int second)
+{
+    const int year = d.year();
+    if (year < 0 || year > 9999) {
+        return d.toString(QStringLiteral("yyyy-MM-dd"))
+               + QTime(hour, minute, second).toString(QStringLiteral(" HH:mm:ss"));
+    }
+    char16_t text[19];
+    const auto put = [&text](int at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            text[at + i] = char16_t(u'0' + value % 10);
+    };
+    put(0, year, 4);
+    text[4] = u'-';
+    put(5, d.month(), 2);
+    text[7] = u'-';
+    put(8, d.day(), 2);
+    text[10] = u' ';
+    put(11, hour, 2);
+    text[13] = u':';
+    put(14, minute, 2);
+    text[16] = u':';
+    put(17, second, 2);
+    return QString(reinterpret_cast<const QChar *>(text), 19);
+}
+} // namespace
+
 QString toDbText(const QDateTime &value)
 {
     if (!value.isValid())
         return toDbText(QDate());
-    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QTime t = value.time();
+    return dbText(value.date(), t.hour(), t.minute(), t.second());
 }
 
 QString toDbText(const QDate &value)
 {
-    const QDate d = value.isValid() ? value : zeroDateStorage();
-    return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
+    return dbText(value.isValid() ? value : zeroDateStorage(), 0, 0, 0);
 }
 
 namespace {
