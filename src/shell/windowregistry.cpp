@@ -28,4 +28,11 @@ const WindowEntry *windowEntry(const QString &name)
     return it == entries().constEnd() ? nullptr : &it.value();
 }
 
+QStringList registeredWindows()
+{
+    QStringList names = entries().keys();
+    names.sort();
+    return names;
+}
+
 } // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -25,5 +26,7 @@ struct WindowEntry {
 void registerWindow(const QString &name, WindowEntry entry);
 bool isWindowRegistered(const QString &name);
 const WindowEntry *windowEntry(const QString &name);
+// The names of the windows registered, in alphabetical order.
+QStringList registeredWindows();
 
 } // namespace shell
