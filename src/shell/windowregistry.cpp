@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -26,6 +28,20 @@ const WindowEntry *windowEntry(const QString &name)
 {
     auto it = entries().constFind(name);
     return it == entries().constEnd() ? nullptr : &it.value();
+}
+
+QStringList registeredWindows()
+{
+    QStringList names = entries().keys();
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void showDocument(const QString &viewer, QWidget *owner, qint32 id)
+{
+    const WindowEntry *entry = windowEntry(viewer);
+    if (entry && entry->showDocument)
+        entry->showDocument(owner, id);
 }
 
 } // namespace shell
