@@ -25,9 +25,7 @@ namespace {
 int runPoster(const QString &folder, qint32 orderID, qint32 recordID, qint32 lotID, int attempts)
 {
     db::ProgramFolder::setForTesting(folder);
-    SharedDBTool() = std::make_unique<DBTool>();
-    SharedDBTool()->setConnectionString(db::ProgramFolder::file(QStringLiteral("data/data.mdb")));
-    SharedDBTool()->OpenConnection();
+    EnsureConnection();
     std::puts("ready");
     std::fflush(stdout);
     std::string go;
