@@ -17,6 +17,8 @@ needs=(
   "libsqlite3-dev   /usr/include/sqlite3.h"
   "libgl-dev        /usr/lib/*/libGL.so"
   "fonts-noto-cjk   /usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc"
+  "python3-fonttools /usr/lib/python3/dist-packages/fontTools/__init__.py"
+  "poppler-utils    pdftotext"
 )
 
 installed() {

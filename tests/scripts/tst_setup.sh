@@ -51,16 +51,27 @@ bare() {
   echo "$dir"
 }
 
+# Whether the words hold each of the packages missing here and none of those installed.
+names_missing() {
+  local words=" $1 " package
+  for package in g++ cmake ninja-build; do
+    [[ $words == *" $package "* ]] || return 1
+  done
+  for package in qt6-base-dev qt6-charts-dev libsqlite3-dev; do
+    [[ $words != *" $package "* ]] || return 1
+  done
+}
+
 run_setup "$(bare 0)"
-expected="apt-get update -qq
-apt-get install -y -qq g++ cmake ninja-build"
 [ "$status" -eq 0 ] || fail "root, tools missing: status $status: $errors"
-[ "$calls" = "$expected" ] || fail "root, tools missing: calls were"$'\n'"$calls"
+{ [ "$(sed -n 1p <<<"$calls")" = "apt-get update -qq" ] && [ "$(wc -l <<<"$calls")" -eq 2 ] &&
+  [[ $(sed -n 2p <<<"$calls") == "apt-get install -y -qq "* ]] && names_missing "$(sed -n 2p <<<"$calls")"; } ||
+  fail "root, tools missing: calls were"$'\n'"$calls"
 
 run_setup "$(bare 1000)"
 [ "$status" -ne 0 ] || fail "user, tools missing: the script went on"
 [ -z "$calls" ] || fail "user, tools missing: installer called:"$'\n'"$calls"
-grep -q "missing: g++ cmake ninja-build" <<<"$errors" || fail "user, tools missing: message was: $errors"
+names_missing "$(head -1 <<<"$errors")" || fail "user, tools missing: message was: $errors"
 
 [ "$failures" -eq 0 ] && echo "PASS"
 exit "$failures"

@@ -11,12 +11,14 @@
 #include "textvalues.h"
 #include "uitest.h"
 
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPaintEngine>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -102,6 +104,57 @@ public:
         reportFooter(600).sum(QStringLiteral("Function2"), QStringLiteral("金额"), {5985, 120, 1305, 270}, report::format(kMoney));
     }
 };
+
+// Lines of text, each printed in the regular and the bold face.
+class TextReport : public report::Report {
+public:
+    explicit TextReport(db::DataSource *source)
+        : Report(QStringLiteral("drText"))
+    {
+        setReportWidth(9000);
+        setDataSource(source, QStringLiteral("Text"));
+        detail(QStringLiteral("Text_Detail"), 600)
+            .textBox(QStringLiteral("txtRegular"), QStringLiteral("line"), {0, 0, 9000, 280})
+            .textBox(QStringLiteral("txtBold"), QStringLiteral("line"), {0, 300, 9000, 280}, report::font(9, true));
+    }
+};
+
+// Every character the program's own texts and captions hold: what its sources and shipped
+// data have beyond ASCII, and printable ASCII.
+QList<char32_t> programCharacters()
+{
+    QSet<char32_t> found;
+    for (char32_t c = 0x21; c < 0x7F; ++c)
+        found.insert(c);
+    for (const char *folder : {"/src", "/data"}) {
+        QDirIterator files(QStringLiteral(TAVRINO_SOURCE_DIR) + QLatin1String(folder),
+                           {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.sql"), QStringLiteral("*.ini")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile f(files.next());
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            for (char32_t c : QString::fromUtf8(f.readAll()).toUcs4())
+                if (c >= 0x80 && QChar::isPrint(c) && !QChar::isSpace(c))
+                    found.insert(c);
+        }
+    }
+    QList<char32_t> all(found.begin(), found.end());
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+// The text of a PDF file as a reader copies it, blanks and line ends left out.
+QString pdfText(const QString &path)
+{
+    QProcess extract;
+    extract.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!extract.waitForFinished() || extract.exitCode() != 0)
+        return QStringLiteral("<pdftotext (poppler-utils) failed: %1>").arg(extract.errorString());
+    QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    text.removeIf([](QChar c) { return c.isSpace(); });
+    return text;
+}
 
 // The default printer replaced while it lives.
 struct PrinterScope {
@@ -422,6 +475,36 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.readAll().contains("NotoSerifCJKsc-Regular"));
         QVERIFY_RAISES(r.ExportPdf(dir.filePath("missing/list.pdf")), 75);
+    }
+
+    // A reader searching or copying the program's PDFs finds the characters drawn, never
+    // look-alikes (the radical ⼀ for 一, the division slash for ／).
+    void pdfTextIsTheTextDrawn()
+    {
+        const QList<char32_t> characters = programCharacters();
+        QVERIFY(characters.contains(U'一') && characters.contains(U'金') && characters.contains(U'￥'));
+        testdb::executeScript(QStringLiteral("CREATE TEMP TABLE text (n INTEGER, line TEXT)"));
+        QString drawn;
+        for (qsizetype i = 0; i < characters.size(); i += 40) {
+            const QList<char32_t> part = characters.mid(i, 40);
+            const QString line = QString::fromUcs4(part.constData(), part.size());
+            testdb::execute(QStringLiteral("INSERT INTO temp.text VALUES (?, ?)"), {i, line});
+            drawn += line + line;
+        }
+        Rows lines;
+        lines.rows = testdb::query(QStringLiteral("SELECT line FROM temp.text ORDER BY n"));
+        TextReport r(&lines);
+        QTemporaryDir dir;
+        r.ExportPdf(dir.filePath("text.pdf"));
+        const QString extracted = pdfText(dir.filePath("text.pdf"));
+        if (extracted != drawn) {
+            qsizetype at = 0;
+            while (at < drawn.size() && at < extracted.size() && drawn[at] == extracted[at])
+                ++at;
+            QFAIL(qPrintable(QStringLiteral("drawn %1 (U+%2), extracted %3 (U+%4)")
+                                 .arg(drawn.mid(at, 10), QString::number(drawn.mid(at, 1).toUcs4().value(0), 16),
+                                      extracted.mid(at, 10), QString::number(extracted.mid(at, 1).toUcs4().value(0), 16))));
+        }
     }
 
     // Printing goes to the default printer without a dialog; no printer, or a printer that
