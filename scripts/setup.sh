@@ -9,16 +9,17 @@ cd "$(dirname "$0")/.."
 # stands for the architecture's folder). Checking these rather than asking the package tools
 # keeps a machine that has everything free of apt-get, for root and other users alike.
 needs=(
-  "g++              g++"
-  "cmake            cmake"
-  "ninja-build      ninja"
-  "qt6-base-dev     /usr/lib/*/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake"
-  "qt6-charts-dev   /usr/lib/*/cmake/Qt6Charts/Qt6ChartsConfig.cmake"
-  "libsqlite3-dev   /usr/include/sqlite3.h"
-  "libgl-dev        /usr/lib/*/libGL.so"
-  "fonts-noto-cjk   /usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc"
-  "python3-fonttools /usr/lib/python3/dist-packages/fontTools/__init__.py"
-  "poppler-utils    pdftotext"
+  "g++                g++"
+  "cmake              cmake"
+  "ninja-build        ninja"
+  "qt6-base-dev       /usr/lib/*/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake"
+  "qt6-charts-dev     /usr/lib/*/cmake/Qt6Charts/Qt6ChartsConfig.cmake"
+  "libsqlite3-dev     /usr/include/sqlite3.h"
+  "libgl-dev          /usr/lib/*/libGL.so"
+  "libcups2-dev       /usr/include/cups/cups.h"
+  "fonts-noto-cjk     /usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc"
+  "python3-fonttools  /usr/lib/python3/dist-packages/fontTools/__init__.py"
+  "poppler-utils      pdftotext"
 )
 
 installed() {
