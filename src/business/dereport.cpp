@@ -33,20 +33,21 @@ ReportCommand savedQuery(const QString &name, const QString &query)
 }
 
 // The open sales orders of a date range with what is still owed on each, newest first within
-// each customer, customers by name descending. %1 narrows it to one customer.
+// each customer, customers by name descending. %1 narrows it to one customer. The range (and
+// the customer) find the orders through their indexes, and only those orders' lines are
+// totalled, once each: the cost follows the range, not the whole history.
 QString customersArrearageSql(const QString &oneCustomer)
 {
     return QStringLiteral(
-               "SELECT [order].customerID, customer.name AS customerName, [order].orderID, [order].orderDate, "
-               "employee.name AS employeeName, Calcu_OrderActualIncomeAndSumTotal.sumTotal, "
-               "ROUND(Calcu_OrderActualIncomeAndSumTotal.sumTotal - Calcu_OrderActualIncomeAndSumTotal.actualIncome, 4) "
-               "AS arrearage "
-               "FROM [order], customer, employee, Calcu_OrderActualIncomeAndSumTotal "
-               "WHERE [order].customerID = customer.customerID AND [order].employeeID = employee.employeeID "
-               "AND [order].orderID = Calcu_OrderActualIncomeAndSumTotal.orderID "
-               "AND (date([order].orderDate) BETWEEN date(?1) AND date(?2)) %1"
-               "AND (ROUND(Calcu_OrderActualIncomeAndSumTotal.sumTotal - Calcu_OrderActualIncomeAndSumTotal.actualIncome, 4) <> 0) "
-               "ORDER BY customer.name DESC, [order].orderDate DESC, [order].orderID DESC")
+               "WITH doc AS MATERIALIZED (SELECT x.orderID, x.orderDate, x.customerID, x.employeeID, x.actualIncome, "
+               "(SELECT ROUND(TOTAL(d.price * d.quantity), 4) FROM orderDet d WHERE d.orderID = x.orderID) AS sumTotal "
+               "FROM [order] x WHERE %1x.orderDate BETWEEN date(?1) AND date(?2) || ' 23:59:59') "
+               "SELECT doc.customerID, customer.name AS customerName, doc.orderID, doc.orderDate, "
+               "employee.name AS employeeName, doc.sumTotal, ROUND(doc.sumTotal - doc.actualIncome, 4) AS arrearage "
+               "FROM doc CROSS JOIN customer ON customer.customerID = doc.customerID "
+               "CROSS JOIN employee ON employee.employeeID = doc.employeeID "
+               "WHERE ROUND(doc.sumTotal - doc.actualIncome, 4) <> 0 "
+               "ORDER BY customer.name DESC, doc.orderDate DESC, doc.orderID DESC")
         .arg(oneCustomer);
 }
 
@@ -55,17 +56,15 @@ QString customersArrearageSql(const QString &oneCustomer)
 QString suppliersArrearageSql(const QString &start, const QString &end, const QString &oneSupplier)
 {
     return QStringLiteral(
-               "SELECT supplier.supplierID, supplier.name AS supplierName, "
-               "productEnterRecord.productEnterRecordID, productEnterRecord.enterDate, "
-               "Calcu_ProEntRecActualPayAndSumTotal.sumTotal, "
-               "ROUND(Calcu_ProEntRecActualPayAndSumTotal.sumTotal - Calcu_ProEntRecActualPayAndSumTotal.actualPayment, 4) "
-               "AS arrearage "
-               "FROM Calcu_ProEntRecActualPayAndSumTotal, productEnterRecord, supplier "
-               "WHERE Calcu_ProEntRecActualPayAndSumTotal.productEnterRecordID = productEnterRecord.productEnterRecordID "
-               "AND productEnterRecord.supplierID = supplier.supplierID %3"
-               "AND (date(productEnterRecord.enterDate) BETWEEN date(%1) AND date(%2)) "
-               "AND (ROUND(Calcu_ProEntRecActualPayAndSumTotal.sumTotal - Calcu_ProEntRecActualPayAndSumTotal.actualPayment, 4) <> 0) "
-               "ORDER BY supplier.name DESC, productEnterRecord.enterDate DESC, productEnterRecord.productEnterRecordID DESC")
+               "WITH doc AS MATERIALIZED (SELECT x.productEnterRecordID, x.enterDate, x.supplierID, x.actualPayment, "
+               "(SELECT ROUND(TOTAL(d.price * d.quantity), 4) FROM productEnterRecordDet d "
+               "WHERE d.productEnterRecordID = x.productEnterRecordID) AS sumTotal "
+               "FROM productEnterRecord x WHERE %3x.enterDate BETWEEN date(%1) AND date(%2) || ' 23:59:59') "
+               "SELECT supplier.supplierID, supplier.name AS supplierName, doc.productEnterRecordID, doc.enterDate, "
+               "doc.sumTotal, ROUND(doc.sumTotal - doc.actualPayment, 4) AS arrearage "
+               "FROM doc CROSS JOIN supplier ON supplier.supplierID = doc.supplierID "
+               "WHERE ROUND(doc.sumTotal - doc.actualPayment, 4) <> 0 "
+               "ORDER BY supplier.name DESC, doc.enterDate DESC, doc.productEnterRecordID DESC")
         .arg(start, end, oneSupplier);
 }
 
@@ -78,7 +77,7 @@ QList<ReportCommand> designCommands()
         sqlCommand(QStringLiteral("CustomersArrearage_Group"), customersArrearageSql({}), range(),
                    {QStringLiteral("customerID"), QStringLiteral("customerName")}, QStringLiteral("CustomersArrearage")),
         sqlCommand(QStringLiteral("CustomerArrearage_Group"),
-                   customersArrearageSql(QStringLiteral("AND ([order].customerID = ?3) ")),
+                   customersArrearageSql(QStringLiteral("x.customerID = ?3 AND ")),
                    range() << idParam(QStringLiteral("pCustomerID")), {QStringLiteral("customerName")},
                    QStringLiteral("CustomerArrearage")),
         sqlCommand(QStringLiteral("PayToSupsArrearage_Group"),
@@ -86,7 +85,7 @@ QList<ReportCommand> designCommands()
                    {QStringLiteral("supplierID"), QStringLiteral("supplierName")}, QStringLiteral("PayToSupsArrearage")),
         sqlCommand(QStringLiteral("PayToSupArrearage_Group"),
                    suppliersArrearageSql(QStringLiteral("?2"), QStringLiteral("?3"),
-                                         QStringLiteral("AND (supplier.supplierID = ?1) ")),
+                                         QStringLiteral("x.supplierID = ?1 AND ")),
                    QList<db::Parameter>{idParam(QStringLiteral("pSupplierID"))} << range(),
                    {QStringLiteral("supplierID"), QStringLiteral("supplierName")}, QStringLiteral("PayToSupaArrearage")),
         savedQuery(QStringLiteral("StockProductExpState"), QStringLiteral("Calcu_StockProductExpState")),

@@ -76,7 +76,8 @@ protected:
 
     // Saves the header in one transaction: a new document with its lines, then the receipt or
     // payment when one is given. The money decides the amount come in and the state, from
-    // what is stored; they change only when the save commits (a failure restores them).
+    // what is stored when the transaction has begun; they change only when the save commits
+    // (a failure restores them). Money beyond what is owed is refused with its own error.
     // Returns the document's ID.
     qint32 saveWith(const std::shared_ptr<MoneyRow> &money);
     // Inside the save of a new document: writes every line; raises when there is none.
@@ -100,8 +101,11 @@ protected:
 
 private:
     void beforeWrite() override;
+    // Inside the save: the amount come in and the state, from the stored amount and the money.
+    void settle();
 
     std::shared_ptr<MoneyRow> m_money;
+    db::Currency m_total; // of the lines, while money is saved
     bool m_savingNew = false;
 };
 

@@ -1,7 +1,9 @@
 #include "finance.h"
 
 #include "frmincome.h"
+#include "frmincome_prodets.h"
 #include "frmpayment.h"
+#include "frmpayment_prodets.h"
 #include "frmqryarrearagesup.h"
 #include "frmqrycusarrearage.h"
 #include "frmqryincomeandpayment.h"
@@ -11,16 +13,16 @@ namespace finance {
 
 void registerWindows()
 {
-    shell::registerWindow(QStringLiteral("frmQryIncomeAndPayment"),
-                          {[](QWidget *owner) -> ui::Form * { return new frmQryIncomeAndPayment(owner); }, shell::OpenMode::Modal});
-    shell::registerWindow(QStringLiteral("frmQryCusArrearage"),
-                          {[](QWidget *owner) -> ui::Form * { return new frmQryCusArrearage(owner); }, shell::OpenMode::Modal});
-    shell::registerWindow(QStringLiteral("frmQryArrearageSup"),
-                          {[](QWidget *owner) -> ui::Form * { return new frmQryArrearageSup(owner); }, shell::OpenMode::Modal});
-    shell::registerWindow(QStringLiteral("frmPayment"),
-                          {[](QWidget *owner) -> ui::Form * { return new frmPayment(owner); }, shell::OpenMode::Modal});
-    shell::registerWindow(QStringLiteral("frmIncome"),
-                          {[](QWidget *owner) -> ui::Form * { return new frmIncome(owner); }, shell::OpenMode::Modal});
+    shell::registerWindow<frmQryIncomeAndPayment>(QStringLiteral("frmQryIncomeAndPayment"));
+    shell::registerWindow<frmQryCusArrearage>(QStringLiteral("frmQryCusArrearage"));
+    shell::registerWindow<frmQryArrearageSup>(QStringLiteral("frmQryArrearageSup"));
+    shell::registerWindow<frmPayment>(QStringLiteral("frmPayment"));
+    shell::registerWindow<frmIncome>(QStringLiteral("frmIncome"));
+    // The query windows of sales and goods-in open these by name.
+    shell::registerWindow<frmIncome_ProDets>(QStringLiteral("frmIncome_ProDets"), shell::OpenMode::Modal,
+                                             qOverload<QWidget *, qint32>(&ShowOrderDets));
+    shell::registerWindow<frmPayment_ProDets>(QStringLiteral("frmPayment_ProDets"), shell::OpenMode::Modal,
+                                              qOverload<QWidget *, qint32>(&ShowProductEnterDets));
 }
 
 } // namespace finance

@@ -1,7 +1,6 @@
 #include "frmqryenterrecord.h"
 
 #include "drproentrecsby.h"
-#include "frmpayment_prodets.h"
 #include "fundstate.h"
 #include "operator.h"
 #include "supplier.h"
@@ -25,6 +24,7 @@ shell::DocumentQueryDesign design()
     d.resultDataMember = QStringLiteral("ProductEnterRecordQuery");
     d.paidLabel = QStringLiteral("符合条件进货单实付总金额");
     d.amountLabel = QStringLiteral("符合条件进货单总金额");
+    d.viewer = QStringLiteral("frmPayment_ProDets");
     d.detCaption = QStringLiteral("进货单明细(&I)");
     d.picture1 = {-240, 1320, 15135, 9015};
     d.dgStoPros = {240, 0, 15015, 8055};
@@ -48,11 +48,6 @@ shell::DocumentQueryResult frmQryEnterRecord::runQuery(const QString &field, QSt
     mProductEnterRecords = records;
     return {records, records->Recordset(), records->ProductEnterRecordQuerySQL(),
             records->CurrentQueryEnterRecordsSumTotal(), records->CurrentQueryEnterRecordsActualSumTotal()};
-}
-
-void frmQryEnterRecord::showLines(qint32 id)
-{
-    finance::ShowProductEnterDets(this, id);
 }
 
 shell::QueryListReport &frmQryEnterRecord::listReport()

@@ -18,7 +18,6 @@ public:
 protected:
     shell::DocumentQueryResult runQuery(const QString &field, QString &operat, QVariant &value, const QString &sort,
                                         const QDate &start, const QDate &end) override;
-    void showLines(qint32 id) override;
     shell::QueryListReport &listReport() override;
     void formUnload() override;
 };

@@ -9,12 +9,9 @@ namespace goodsin {
 
 void registerWindows()
 {
-    shell::registerWindow(QStringLiteral("frmProEnter"),
-                          {[](QWidget *owner) -> ui::Form * { return new frmProEnter(owner); }, shell::OpenMode::Modal});
-    shell::registerWindow(QStringLiteral("frmQryEnterRecord"),
-                          {[](QWidget *owner) -> ui::Form * { return new frmQryEnterRecord(owner); }, shell::OpenMode::Modal});
-    shell::registerWindow(QStringLiteral("frmQryProEnterInfo"),
-                          {[](QWidget *owner) -> ui::Form * { return new frmQryProEnterInfo(owner); }, shell::OpenMode::Modal});
+    shell::registerWindow<frmProEnter>(QStringLiteral("frmProEnter"));
+    shell::registerWindow<frmQryEnterRecord>(QStringLiteral("frmQryEnterRecord"));
+    shell::registerWindow<frmQryProEnterInfo>(QStringLiteral("frmQryProEnterInfo"));
 }
 
 } // namespace goodsin

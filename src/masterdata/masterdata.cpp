@@ -9,21 +9,14 @@
 
 namespace masterdata {
 
-namespace {
-template <class Window>
-void registerList(const QString &name)
-{
-    shell::registerWindow(name, {[](QWidget *owner) -> ui::Form * { return new Window(owner); }, shell::OpenMode::Modeless});
-}
-} // namespace
-
 void registerWindows()
 {
-    registerList<frmPro>(QStringLiteral("frmPro"));
-    registerList<frmCus>(QStringLiteral("frmCus"));
-    registerList<frmManu>(QStringLiteral("frmManu"));
-    registerList<frmSup>(QStringLiteral("frmSup"));
-    registerList<frmEmp>(QStringLiteral("frmEmp"));
+    using shell::OpenMode;
+    shell::registerWindow<frmPro>(QStringLiteral("frmPro"), OpenMode::Modeless);
+    shell::registerWindow<frmCus>(QStringLiteral("frmCus"), OpenMode::Modeless);
+    shell::registerWindow<frmManu>(QStringLiteral("frmManu"), OpenMode::Modeless);
+    shell::registerWindow<frmSup>(QStringLiteral("frmSup"), OpenMode::Modeless);
+    shell::registerWindow<frmEmp>(QStringLiteral("frmEmp"), OpenMode::Modeless);
 }
 
 } // namespace masterdata

@@ -3,7 +3,6 @@
 #include "customer.h"
 #include "drordersby.h"
 #include "employee.h"
-#include "frmincome_prodets.h"
 #include "fundstate.h"
 #include "operator.h"
 
@@ -26,6 +25,7 @@ shell::DocumentQueryDesign design()
     d.resultDataMember = QStringLiteral("OrderQuery");
     d.paidLabel = QStringLiteral("符合条件销售单实付总金额");
     d.amountLabel = QStringLiteral("符合条件销售单总金额");
+    d.viewer = QStringLiteral("frmIncome_ProDets");
     d.detCaption = QStringLiteral("销售单明细(&I)");
     d.picture1 = {0, 1320, 15135, 9015};
     d.dgStoPros = {0, 0, 15015, 8055};
@@ -49,11 +49,6 @@ shell::DocumentQueryResult frmQryOrder::runQuery(const QString &field, QString &
     mOrders = orders;
     return {orders, orders->Recordset(), orders->OrderQuerySQL(), orders->CurrentQueryOrdersSumTotal(),
             orders->CurrentQueryOrdersActualSumTotal()};
-}
-
-void frmQryOrder::showLines(qint32 id)
-{
-    finance::ShowOrderDets(this, id);
 }
 
 shell::QueryListReport &frmQryOrder::listReport()

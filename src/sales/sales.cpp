@@ -10,14 +10,10 @@ namespace sales {
 
 void registerWindows()
 {
-    shell::registerWindow(QStringLiteral("frmOrdRec"),
-                          {[](QWidget *owner) -> ui::Form * { return new frmOrdRec(owner); }, shell::OpenMode::Modal});
-    shell::registerWindow(QStringLiteral("frmQryOrder"),
-                          {[](QWidget *owner) -> ui::Form * { return new frmQryOrder(owner); }, shell::OpenMode::Modal});
-    shell::registerWindow(QStringLiteral("frmQryEmpSaleInfo"),
-                          {[](QWidget *owner) -> ui::Form * { return new frmQryEmpSaleInfo(owner); }, shell::OpenMode::Modal});
-    shell::registerWindow(QStringLiteral("frmQryProSaledInfo"),
-                          {[](QWidget *owner) -> ui::Form * { return new frmQryProSaledInfo(owner); }, shell::OpenMode::Modal});
+    shell::registerWindow<frmOrdRec>(QStringLiteral("frmOrdRec"));
+    shell::registerWindow<frmQryOrder>(QStringLiteral("frmQryOrder"));
+    shell::registerWindow<frmQryEmpSaleInfo>(QStringLiteral("frmQryEmpSaleInfo"));
+    shell::registerWindow<frmQryProSaledInfo>(QStringLiteral("frmQryProSaledInfo"));
 }
 
 } // namespace sales

@@ -8,6 +8,7 @@
 #include "pointer.h"
 #include "querylistreport.h"
 #include "textvalues.h"
+#include "windowregistry.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -283,8 +284,7 @@ void DocumentQueryForm::cmdDet_Click()
 {
     if (!m_result.rows || m_result.rows->RecordCount() == 0)
         return;
-    ui::setMousePointer(ui::MousePointer::Hourglass);
-    showLines(m_result.rows->value(0).toInt());
+    showDocument(m_design.viewer, this, m_result.rows->value(0).toInt());
 }
 
 void DocumentQueryForm::printList(bool print)

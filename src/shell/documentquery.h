@@ -57,6 +57,7 @@ struct DocumentQueryDesign {
     QString resultDataMember;
     QString paidLabel, amountLabel; // of txtActualSumtotal, txtSumTotal
     QString detCaption;
+    QString viewer; // the registered viewer of one document's lines
     ui::Place picture1, dgStoPros, cmdDet, cmdPreview, cmdPrint;
 };
 
@@ -108,8 +109,6 @@ protected:
     // the statement holds them.
     virtual DocumentQueryResult runQuery(const QString &field, QString &operat, QVariant &value, const QString &sort,
                                          const QDate &start, const QDate &end) = 0;
-    // Shows the lines of the document of that number.
-    virtual void showLines(qint32 id) = 0;
     virtual QueryListReport &listReport() = 0;
 
     void formLoad() override;

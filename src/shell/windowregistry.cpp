@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -31,8 +33,15 @@ const WindowEntry *windowEntry(const QString &name)
 QStringList registeredWindows()
 {
     QStringList names = entries().keys();
-    names.sort();
+    std::sort(names.begin(), names.end());
     return names;
+}
+
+void showDocument(const QString &viewer, QWidget *owner, qint32 id)
+{
+    const WindowEntry *entry = windowEntry(viewer);
+    if (entry && entry->showDocument)
+        entry->showDocument(owner, id);
 }
 
 } // namespace shell

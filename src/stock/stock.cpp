@@ -7,19 +7,11 @@
 
 namespace stock {
 
-namespace {
-template <class Window>
-void registerModal(const QString &name)
-{
-    shell::registerWindow(name, {[](QWidget *owner) -> ui::Form * { return new Window(owner); }, shell::OpenMode::Modal});
-}
-} // namespace
-
 void registerWindows()
 {
-    registerModal<frmQryStoPro>(QStringLiteral("frmQryStoPro"));
-    registerModal<frmQryStoProExpState>(QStringLiteral("frmQryStoProExpState"));
-    registerModal<frmQryStoProPan>(QStringLiteral("frmQryStoProPan"));
+    shell::registerWindow<frmQryStoPro>(QStringLiteral("frmQryStoPro"));
+    shell::registerWindow<frmQryStoProExpState>(QStringLiteral("frmQryStoProExpState"));
+    shell::registerWindow<frmQryStoProPan>(QStringLiteral("frmQryStoProPan"));
 }
 
 } // namespace stock

@@ -3,6 +3,7 @@
 #include "dbtool.h"
 #include "dbvalues.h"
 #include "dereport.h"
+#include "query.h"
 #include "recordset.h"
 #include "report.h"
 #include "rowtext.h"
@@ -212,6 +213,88 @@ private slots:
         QCOMPARE(de().Recordsets("rsCustomersArrearage_Group")->RecordCount(), 0);
         de().PayToSupArrearage_Group(2, y2003a, y2003b);
         QCOMPARE(de().Recordsets("rsPayToSupArrearage_Group")->RecordCount(), 0);
+    }
+
+    // A day of the range counts whole, whatever the time of day a document was dated: the
+    // first second of the start day and the last of the end day are in, the seconds either
+    // side are out. Dates still read as dates.
+    void arrearsRangeTakesWholeDays()
+    {
+        conn().ExecuteScript(QStringLiteral(R"(
+            BEGIN;
+            INSERT INTO "order" (orderID, orderDate, outDate, customerID, employeeID, actualIncome,
+                                 fundStateID, systemDate, operatorID) VALUES
+                (10, '2005-02-28 23:59:59', '2005-03-01 00:00:00', 2, 1, 0, 5, '2005-03-01 09:00:00', 'admin'),
+                (11, '2005-03-01 00:00:00', '2005-03-01 00:00:00', 2, 1, 0, 5, '2005-03-01 09:00:00', 'admin'),
+                (12, '2005-03-31 23:59:59', '2005-03-31 00:00:00', 2, 1, 0, 5, '2005-03-31 09:00:00', 'admin'),
+                (13, '2005-04-01 00:00:00', '2005-04-01 00:00:00', 2, 1, 0, 5, '2005-04-01 09:00:00', 'admin');
+            INSERT INTO orderDet (orderID, productDesID, price, quantity, supplierID, lot) VALUES
+                (10, 1, 1, 1, 1, 'L1'), (11, 1, 2, 1, 1, 'L1'), (12, 1, 3, 1, 1, 'L1'), (13, 1, 4, 1, 1, 'L1');
+            INSERT INTO productEnterRecord (productEnterRecordID, enterDate, actualPayment, fundStateID,
+                                            supplierID, systemDate, operatorID) VALUES
+                (10, '2005-02-28 23:59:59', 0, 2, 2, '2005-03-01 09:00:00', 'admin'),
+                (11, '2005-03-01 00:00:00', 0, 2, 2, '2005-03-01 09:00:00', 'admin'),
+                (12, '2005-03-31 23:59:59', 0, 2, 2, '2005-03-31 09:00:00', 'admin'),
+                (13, '2005-04-01 00:00:00', 0, 2, 2, '2005-04-01 09:00:00', 'admin');
+            INSERT INTO productEnterRecordDet (productEnterRecordID, productDesID, quantity, price, lot) VALUES
+                (10, 1, 1, 1, 'L1'), (11, 1, 1, 2, 'L1'), (12, 1, 1, 3, 'L1'), (13, 1, 1, 4, 'L1');
+            COMMIT;
+        )"));
+        const QDate start(2005, 3, 1), end(2005, 3, 31);
+        de().CustomersArrearage_Group(start, end);
+        const db::RecordsetPtr all = de().Recordsets("rsCustomersArrearage_Group");
+        QCOMPARE(values(*all, "orderID"), QStringLiteral("12|11"));
+        QCOMPARE(values(*all, "orderDate"), QStringLiteral("2005-03-31 23:59:59|2005-03-01 00:00:00"));
+        de().CustomerArrearage_Group(start, end, 2);
+        QCOMPARE(values(*de().Recordsets("rsCustomerArrearage_Group"), "arrearage"), QStringLiteral("3|2"));
+        de().PayToSupsArrearage_Group(start, end);
+        QCOMPARE(values(*de().Recordsets("rsPayToSupsArrearage_Group"), "enterDate"),
+                 QStringLiteral("2005-03-31 23:59:59|2005-03-01 00:00:00"));
+        de().PayToSupArrearage_Group(2, start, end);
+        QCOMPARE(values(*de().Recordsets("rsPayToSupArrearage_Group"), "sumTotal"), QStringLiteral("3|2"));
+        conn().ExecuteScript(QStringLiteral(
+            "DELETE FROM orderDet WHERE orderID >= 10; DELETE FROM \"order\" WHERE orderID >= 10;"
+            "DELETE FROM productEnterRecordDet WHERE productEnterRecordID >= 10;"
+            "DELETE FROM productEnterRecord WHERE productEnterRecordID >= 10;"));
+    }
+
+    // The arrears commands find the documents of the range (and of the partner) through the
+    // date and partner indexes and total the lines of those documents only: nothing scans a
+    // table of documents or lines.
+    void arrearsPlans_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QStringList>("steps");
+        const QVariantList range{y2003a, y2003b};
+        QTest::newRow("all customers") << "CustomersArrearage_Group" << range
+                                       << QStringList{"INDEX order_date (orderDate>? AND orderDate<?)",
+                                                      "SEARCH d USING COVERING INDEX orderDet_order (orderID=?)"};
+        QTest::newRow("one customer") << "CustomerArrearage_Group" << (range + QVariantList{1})
+                                      << QStringList{"INDEX order_customer (customerID=? AND orderDate>? AND orderDate<?)",
+                                                     "SEARCH d USING COVERING INDEX orderDet_order (orderID=?)"};
+        QTest::newRow("all suppliers") << "PayToSupsArrearage_Group" << range
+                                       << QStringList{"INDEX productEnterRecord_date (enterDate>? AND enterDate<?)",
+                                                      "SEARCH d USING COVERING INDEX productEnterRecordDet_record (productEnterRecordID=?)"};
+        QTest::newRow("one supplier") << "PayToSupArrearage_Group" << (QVariantList{1} + range)
+                                      << QStringList{"INDEX productEnterRecord_supplier (supplierID=? AND enterDate>? AND enterDate<?)",
+                                                     "SEARCH d USING COVERING INDEX productEnterRecordDet_record (productEnterRecordID=?)"};
+    }
+
+    void arrearsPlans()
+    {
+        QFETCH(QString, name);
+        QFETCH(QVariantList, values);
+        QFETCH(QStringList, steps);
+        const auto plan = db::query(de().deCon(), QStringLiteral("EXPLAIN QUERY PLAN ") + de().Commands(name).CommandText, values);
+        QStringList details;
+        for (int r = 0; r < plan->RecordCount(); ++r)
+            details << plan->valueAt(r, plan->fieldIndex(QStringLiteral("detail"))).toString();
+        const QString text = details.join(QLatin1Char('\n'));
+        for (const QString &step : steps)
+            QVERIFY2(text.contains(step), qPrintable(text));
+        for (const QString &detail : details)
+            QVERIFY2(!detail.startsWith(QLatin1String("SCAN ")) || detail == QLatin1String("SCAN doc"), qPrintable(text));
     }
 
     // Each print of a query list replaces the command's text; two prints of different

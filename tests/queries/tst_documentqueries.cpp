@@ -5,6 +5,7 @@
 #include "documents.h"
 #include "drordersby.h"
 #include "drproentrecsby.h"
+#include "finance.h"
 #include "frmqryenterrecord.h"
 #include "frmqryorder.h"
 #include "globals.h"
@@ -131,11 +132,13 @@ void click(const QWidget &w, const QString &name)
 
 enum class Kind { Orders, GoodsIn };
 
-// The window as the main window makes it, shown and active.
+// The window as the main window makes it, shown and active; finance registers the viewers
+// that its lines button opens.
 std::unique_ptr<DocumentQueryForm> openQuery(Kind kind)
 {
     sales::registerWindows();
     goodsin::registerWindows();
+    finance::registerWindows();
     const QString name = kind == Kind::Orders ? QStringLiteral("frmQryOrder") : QStringLiteral("frmQryEnterRecord");
     std::unique_ptr<DocumentQueryForm> w(static_cast<DocumentQueryForm *>(shell::windowEntry(name)->create(nullptr)));
     if (!uitest::showActive(w.get()))

@@ -96,7 +96,7 @@ private slots:
     {
         for (const char *name : {"frmCus", "frmPro"}) {
             const QString n = QString::fromUtf8(name);
-            shell::registerWindow(n, {[n](QWidget *) { return new StubList(n); }, shell::OpenMode::Modeless});
+            shell::registerWindow(n, {[n](QWidget *) { return new StubList(n); }, shell::OpenMode::Modeless, {}});
         }
     }
     void cleanup()
