@@ -4,6 +4,7 @@
 #include "dbvalues.h"
 #include "format.h"
 #include "printer.h"
+#include "printtest.h"
 #include "recordset.h"
 #include "report.h"
 #include "reportpreview.h"
@@ -18,12 +19,12 @@
 #include <QPaintEngine>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
+using printtest::PrinterScope;
 using report::Align;
 
 namespace {
@@ -144,24 +145,6 @@ QList<char32_t> programCharacters()
     return all;
 }
 
-// The text of a PDF file as a reader copies it, blanks and line ends left out.
-QString pdfText(const QString &path)
-{
-    QProcess extract;
-    extract.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!extract.waitForFinished() || extract.exitCode() != 0)
-        return QStringLiteral("<pdftotext (poppler-utils) failed: %1>").arg(extract.errorString());
-    QString text = QString::fromUtf8(extract.readAllStandardOutput());
-    text.removeIf([](QChar c) { return c.isSpace(); });
-    return text;
-}
-
-// The default printer replaced while it lives.
-struct PrinterScope {
-    explicit PrinterScope(report::PrinterFactory f) { report::setDefaultPrinter(std::move(f)); }
-    ~PrinterScope() { report::setDefaultPrinter({}); }
-};
-
 report::PrinterFactory pdfPrinter(const QString &path)
 {
     return [path] {
@@ -172,17 +155,19 @@ report::PrinterFactory pdfPrinter(const QString &path)
     };
 }
 
-// Pages of a PDF file as its page objects count them.
-int pdfPages(const QString &path)
+// Pages of a PDF document as its page objects count them.
+int pdfPages(const QByteArray &pdf)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray pdf = f.readAll();
     if (!pdf.startsWith("%PDF-"))
         return -1;
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
     return int(QString::fromLatin1(pdf).count(page));
+}
+
+int pdfPages(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? pdfPages(f.readAll()) : -1;
 }
 
 // Records the font of every text a painter draws.
@@ -496,7 +481,7 @@ private slots:
         TextReport r(&lines);
         QTemporaryDir dir;
         r.ExportPdf(dir.filePath("text.pdf"));
-        const QString extracted = pdfText(dir.filePath("text.pdf"));
+        const QString extracted = printtest::pdfText(dir.filePath("text.pdf"));
         if (extracted != drawn) {
             qsizetype at = 0;
             while (at < drawn.size() && at < extracted.size() && drawn[at] == extracted[at])
@@ -527,6 +512,25 @@ private slots:
             PrinterScope broken(pdfPrinter(dir.filePath("missing/printed.pdf")));
             QVERIFY_RAISES_TEXT(r.PrintReport(), 482, "打印机错误");
         }
+    }
+
+    // The system's printer: each job goes through the print system into the default printer's
+    // queue, named by the report's title (its caption unless set); a queue that refuses the
+    // job is reported, never passed over.
+    void printQueue()
+    {
+        m_list.rows = listRows(100);
+        ListReport r(&m_list);
+        {
+            printtest::PrintQueue queue;
+            r.PrintReport();
+            r.setJobTitle(QStringLiteral("清单 0000000007"));
+            r.PrintReport();
+            QCOMPARE(queue.titles, (QStringList{"清单打印预览", "清单 0000000007"}));
+            QCOMPARE(pdfPages(queue.documents.value(0)), 2);
+        }
+        printtest::PrintQueue refusing(printtest::PrintQueue::Refuses);
+        QVERIFY_RAISES_TEXT(r.PrintReport(), 482, "打印机错误：“清单 0000000007”未能送到打印机queue：不接受打印任务");
     }
 
     // The preview opens modally over its owner under the report's name and caption, turns

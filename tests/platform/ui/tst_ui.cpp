@@ -12,6 +12,7 @@
 #include "pointer.h"
 #include "programfolder.h"
 #include "recordset.h"
+#include "runtimedir.h"
 #include "testfolder.h"
 #include "textvalues.h"
 #include "treeview.h"
@@ -27,12 +28,15 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <stdexcept>
+#include <sys/stat.h>
 
 #include "asserts.h"
 
@@ -1128,6 +1132,58 @@ private slots:
         // A double-click anywhere on the grid, also below its rows.
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(5, grid->viewport()->height() - 3));
         QCOMPARE(dbl, 1);
+    }
+
+    // Without XDG_RUNTIME_DIR the program names Qt's own fallback folder before Qt looks for
+    // it, so Qt has nothing to warn about; a folder unfit to be one is left to Qt.
+    void runtimeDir_data()
+    {
+        QTest::addColumn<QString>("given");        // XDG_RUNTIME_DIR before, "" for unset
+        QTest::addColumn<int>("existingMode");     // of the fallback folder already there, 0 for none
+        QTest::addColumn<bool>("provided");
+        QTest::newRow("no folder yet") << QString() << 0 << true;
+        QTest::newRow("folder of the user") << QString() << 0700 << true;
+        QTest::newRow("folder open to others") << QString() << 0755 << false;
+        QTest::newRow("set by the session") << QStringLiteral("/run/user/4711") << 0 << false;
+    }
+    void runtimeDir()
+    {
+        QFETCH(QString, given);
+        QFETCH(int, existingMode);
+        QFETCH(bool, provided);
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR"), oldTmp = qgetenv("TMPDIR");
+        const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"), hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            hadRuntime ? qputenv("XDG_RUNTIME_DIR", oldRuntime) : qunsetenv("XDG_RUNTIME_DIR");
+            hadTmp ? qputenv("TMPDIR", oldTmp) : qunsetenv("TMPDIR");
+        });
+        QTemporaryDir tmp;
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        given.isEmpty() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", given.toLocal8Bit());
+        if (existingMode) {
+            // Qt makes its fallback folder, and says so.
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("XDG_RUNTIME_DIR not set")));
+            const QString fallback = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+            QVERIFY(fallback.startsWith(tmp.path() + QStringLiteral("/runtime-")));
+            QVERIFY(::chmod(QFile::encodeName(fallback).constData(), mode_t(existingMode)) == 0);
+            qunsetenv("XDG_RUNTIME_DIR");
+        }
+
+        ui::provideRuntimeDir();
+
+        const QString now = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (!given.isEmpty()) {
+            QCOMPARE(now, given);
+        } else if (!provided) {
+            QVERIFY(!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"));
+        } else {
+            QVERIFY(now.startsWith(tmp.path() + QStringLiteral("/runtime-")));
+            QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+            QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), now);
+            struct stat st;
+            QVERIFY(::stat(QFile::encodeName(now).constData(), &st) == 0);
+            QCOMPARE(st.st_mode & 0777, mode_t(0700));
+        }
     }
 };
 
