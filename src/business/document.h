@@ -20,7 +20,7 @@ public:
     std::shared_ptr<biz::Operator> Operator() { return m_operator.get(); }
     void setOperator(const std::shared_ptr<biz::Operator> &value) { m_operator.set(value); }
     const QDate &SystemDate() const { return m_systemDate; }
-    void setSystemDate(const QDate &value) { m_systemDate = value; }
+    void setSystemDate(const QDate &value) { m_systemDate = db::checkedDate(value); }
 
     db::Currency amount() const { return m_amount; }
     // The key of the document the money is booked on.
@@ -50,7 +50,7 @@ public:
     std::shared_ptr<biz::FundState> FundState() { return m_fundState.get(); }
     void setFundState(const std::shared_ptr<biz::FundState> &value) { m_fundState.set(value); }
     const QDate &SystemDate() const { return m_systemDate; }
-    void setSystemDate(const QDate &value) { m_systemDate = value; }
+    void setSystemDate(const QDate &value) { m_systemDate = db::checkedDate(value); }
     std::shared_ptr<biz::Operator> Operator() { return m_operator.get(); }
     void setOperator(const std::shared_ptr<biz::Operator> &value) { m_operator.set(value); }
     const QString &Remark() const { return m_remark; }
@@ -76,7 +76,8 @@ protected:
 
     // Saves the header in one transaction: a new document with its lines, then the receipt or
     // payment when one is given. The money decides the amount come in and the state, from
-    // what is stored; they change only when the save commits (a failure restores them).
+    // what is stored when the transaction has begun; they change only when the save commits
+    // (a failure restores them). Money beyond what is owed is refused with its own error.
     // Returns the document's ID.
     qint32 saveWith(const std::shared_ptr<MoneyRow> &money);
     // Inside the save of a new document: writes every line; raises when there is none.
@@ -100,8 +101,11 @@ protected:
 
 private:
     void beforeWrite() override;
+    // Inside the save: the amount come in and the state, from the stored amount and the money.
+    void settle();
 
     std::shared_ptr<MoneyRow> m_money;
+    db::Currency m_total; // of the lines, while money is saved
     bool m_savingNew = false;
 };
 

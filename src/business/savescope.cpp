@@ -54,6 +54,9 @@ void SaveScope::run(const QString &saveErrText, const std::function<void()> &bod
             frame.transaction->commit();
             g_frame = nullptr;
         }
+    } catch (const Refusal &) {
+        endFailed(frame, outermost);
+        throw;
     } catch (const db::AppError &e) {
         endFailed(frame, outermost);
         throw db::AppError(AppErr::SaveErr, saveErrText, e);
@@ -71,6 +74,11 @@ qint32 SaveScope::newId(const QString &maxIdKey, qint32 &id, Row &owner)
     if (g_frame)
         g_frame->allocated.push_back({&owner, &id});
     return id;
+}
+
+void SaveScope::refuse(int number, const QString &description)
+{
+    throw Refusal(number, description);
 }
 
 void SaveScope::forget(const Row *owner)

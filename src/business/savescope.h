@@ -1,5 +1,7 @@
 #pragma once
 
+#include "apperror.h"
+
 #include <QString>
 #include <functional>
 
@@ -20,6 +22,14 @@ void run(const QString &saveErrText, const std::function<void()> &body);
 qint32 newId(const QString &maxIdKey, qint32 &id, Row &owner);
 // An object that goes away takes itself off the keys to give back.
 void forget(const Row *owner);
+
+// A refusal found inside a save (from figures read under its write lock): it rolls back like
+// any failure but reaches the caller with its own number and text, not as SaveErr.
+class Refusal : public db::AppError {
+public:
+    using db::AppError::AppError;
+};
+[[noreturn]] void refuse(int number, const QString &description);
 }
 
 } // namespace biz

@@ -63,6 +63,7 @@ void drProductEnter::Init()
     report::Section &footer = Sections(QStringLiteral("ReportFooter"));
     footer.Controls(QStringLiteral("rptLblCurrCHA")).caption = shell::AmountInWords(*lines);
     footer.Controls(QStringLiteral("rptLblOperat")).caption = OperatorName;
+    setJobTitle(QStringLiteral("进货单 ") + ProductEnterID);
 }
 
 drProductEnter &Voucher()

@@ -73,6 +73,8 @@ void drOrder::Init()
     report::Section &footer = Sections(QStringLiteral("ReportFooter"));
     footer.Controls(QStringLiteral("rptLblCurrCHA")).caption = shell::AmountInWords(*lines);
     footer.Controls(QStringLiteral("rptLblOperat")).caption = OperatorName;
+    // 销售单 0000000123 第一联
+    setJobTitle(QStringLiteral("销售单 %1 %2").arg(OrderID, m_captions[m_type].section(QStringLiteral("："), 0, 0)));
 }
 
 drOrder &Voucher()

@@ -125,6 +125,7 @@ void frmChart::cmdPrint_Click()
 {
     QGuiApplication::clipboard()->clear();
     chart1->EditCopy();
-    std::unique_ptr<QPrinter> printer = report::defaultPrinter();
-    chart1->Print(*printer, {200, 100});
+    report::PrintJob job(windowTitle());
+    chart1->Print(job.printer(), {200, 100});
+    job.submit();
 }

@@ -303,6 +303,23 @@ private slots:
         QCOMPARE(header(id), QStringLiteral("4/10"));
     }
 
+    // Money that no operator registered is refused whole: no row, no change of the document.
+    void moneyWithoutOperator()
+    {
+        const qint32 orderID = order({saleLine(m_lot1, 2, "5")})->Save();
+        const qint32 recordID = scalarInt(QStringLiteral("SELECT max(productEnterRecordID) FROM productEnterRecord"));
+        auto r = receipt("1");
+        r->setOperator(nullptr);
+        QVERIFY_RAISES_TEXT(loaded<Order>(orderID)->Save(r), AppErr::SaveErr, "订单存盘出错");
+        auto p = payment("1");
+        p->setOperator(nullptr);
+        QVERIFY_RAISES_TEXT(loaded<ProductEnterRecord>(recordID)->Save(p), AppErr::SaveErr, "入库记录存盘出错");
+        QCOMPARE(rowsOf(QStringLiteral("IncomeRecord")) + rowsOf(QStringLiteral("PaymentRecord")), 0);
+        QCOMPARE(header(orderID), QStringLiteral("5/0"));
+        QCOMPARE(scalarInt(QStringLiteral("SELECT fundStateID FROM productEnterRecord WHERE productEnterRecordID=?"), {recordID}),
+                 int(PayNo));
+    }
+
     void receiptHistory()
     {
         auto o = order({saleLine(m_lot1, 2, "5")});

@@ -767,6 +767,7 @@ void TstGoodsInEntry::saveAndPrint()
     QCOMPARE(saved.caption, QStringLiteral("进货单编号"));
     QCOMPARE(printed.size(), 1);
     const report::PageModel &voucher = printed[0];
+    QCOMPARE(voucher.title, QStringLiteral("进货单 ") + saved.number.rightJustified(10, QLatin1Char('0')));
     QCOMPARE(pageText(voucher, QStringLiteral("rptLblName")), QStringLiteral("医疗器械贸易有限公司"));
     QCOMPARE(pageText(voucher, QStringLiteral("rptLblSupName")), QStringLiteral("供应商甲"));
     QCOMPARE(pageText(voucher, QStringLiteral("rptLblEnterDate")), QStringLiteral("2024年6月2日"));

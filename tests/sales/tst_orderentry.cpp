@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 #include "asserts.h"
@@ -153,6 +154,7 @@ private slots:
     void saveChecks();
     void failedSaveKeepsTheLines();
     void saveAndPrint();
+    void printingFailsAfterTheSave_data();
     void printingFailsAfterTheSave();
     void reprint();
     void voucherFormats();
@@ -767,6 +769,7 @@ void TstOrderEntry::saveAndPrint()
     for (int i = 0; i < 4; ++i) {
         const report::PageModel &copy = printed[i];
         QCOMPARE(pageText(copy, QStringLiteral("rptLblReportType")), captions[i]);
+        QCOMPARE(copy.title, QStringLiteral("销售单 %1 %2").arg(saved.number, 10, QLatin1Char('0')).arg(captions[i].left(3)));
         QCOMPARE(pageText(copy, QStringLiteral("rptLblName")), QStringLiteral("医疗器械贸易有限公司"));
         QCOMPARE(pageText(copy, QStringLiteral("rptLblCusName")), QStringLiteral("客户甲"));
         QCOMPARE(pageText(copy, QStringLiteral("rptLblOrdDate")), QStringLiteral("2024-06-15"));
@@ -782,11 +785,27 @@ void TstOrderEntry::saveAndPrint()
     QVERIFY(child<QPushButton>(*w, QStringLiteral("cmdPrint"))->isEnabled());
 }
 
-// Printing that fails once the order is stored: the window still empties, the failure is
-// reported with the way to the reprint, and pressing save again stores nothing more.
+void TstOrderEntry::printingFailsAfterTheSave_data()
+{
+    QTest::addColumn<bool>("refusingQueue");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("no printer") << false << QStringLiteral("[482] 打印机错误：没有可用的打印机");
+    QTest::newRow("queue refuses the job") << true << QStringLiteral("[482] 打印机错误：“销售单 %1 第一联”未能送到打印机queue：不接受打印任务");
+}
+
+// Printing that fails once the order is stored (no printer, or a queue that refuses the job):
+// the window still empties, the failure is reported with the way to the reprint, and pressing
+// save again stores nothing more.
 void TstOrderEntry::printingFailsAfterTheSave()
 {
-    PrinterScope none([] { return std::unique_ptr<QPrinter>(); });
+    QFETCH(bool, refusingQueue);
+    QFETCH(QString, failure);
+    std::optional<PrinterScope> none;
+    std::optional<PrintQueue> refusing;
+    if (refusingQueue)
+        refusing.emplace(PrintQueue::Refuses);
+    else
+        none.emplace([] { return std::unique_ptr<QPrinter>(); });
     auto w = openOrderWindow();
     chooseBoth(*w);
     addLines(*w, {{"P1", "2", "2.5"}});
@@ -794,8 +813,8 @@ void TstOrderEntry::printingFailsAfterTheSave()
     uitest::ScriptedModals modals;
     const int id = docs::maxIdOf(QStringLiteral("Order")) + 1;
     boxes.expect(QStringLiteral("确认此次操作吗?"), ui::MsgAnswer::Yes);
-    boxes.expect(QStringLiteral("[482] 打印机错误：没有可用的打印机\n销售单已存盘，编号为%1；请到“销售信息查询”中打开此单补打销售单。")
-                     .arg(id));
+    boxes.expect(failure.replace(QStringLiteral("%1"), QStringLiteral("%1").arg(id, 10, 10, QLatin1Char('0')))
+                 + QStringLiteral("\n销售单已存盘，编号为%1；请到“销售信息查询”中打开此单补打销售单。").arg(id));
     modals.expect(QStringLiteral("frmID"), [](ui::Form &f) { click(f, QStringLiteral("cmdOk")); });
     click(*w, QStringLiteral("cmdPrint"));
     QCOMPARE(boxes.pending(), 0);

@@ -4,6 +4,7 @@
 #include "errenum.h"
 #include "frmchart.h"
 #include "printer.h"
+#include "printtest.h"
 #include "recordset.h"
 #include "testfolder.h"
 #include "uitest.h"
@@ -333,31 +334,31 @@ void tst_charts::pointTooltip()
     QCOMPARE(f.chart1->ToolTipText(), QStringLiteral("<月利润> 2003年2月:  [-5]"));
 }
 
+// The picture and the data go to the print system's queue as one job named by the window's
+// caption; a reader finds the data's text in it.
 void tst_charts::printsPictureAndData()
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("chart.pdf"));
-    report::setDefaultPrinter([file] {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(file);
-        return printer;
-    });
+    printtest::PrintQueue queue;
     frmChart f;
     f.Load();
+    f.setWindowTitle(QStringLiteral("产品销售额"));
     f.SetChartData(QList<Currency>{money("100"), money("50")}, money("150"),
                    {QStringLiteral("注射器"), QStringLiteral("留置针")});
     f.chart1->setChartType(ui::Chart::Pie2d);
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
     QTest::mouseClick(f.cmdPrint, Qt::LeftButton);
-    report::setDefaultPrinter({});
 
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(copied->text(), QStringLiteral("\t注射器\t留置针\n\t100\t50"));
     QVERIFY(copied->hasImage());
-    QFile pdf(file);
-    QVERIFY(pdf.open(QIODevice::ReadOnly));
-    QVERIFY(pdf.readAll().startsWith("%PDF"));
+    QCOMPARE(queue.titles, QStringList{"产品销售额"});
+    QTemporaryDir dir;
+    QFile pdf(dir.filePath(QStringLiteral("chart.pdf")));
+    QVERIFY(pdf.open(QIODevice::WriteOnly) && pdf.write(queue.documents[0]) > 0);
+    pdf.close();
+    const QString text = printtest::pdfText(pdf.fileName());
+    for (const char *drawn : {"注射器", "留置针", "100", "50"})
+        QVERIFY2(text.contains(QString::fromUtf8(drawn)), qPrintable(text));
 }
 
 void tst_charts::printWithoutPrinter()

@@ -6,6 +6,7 @@
 #include "globals.h"
 #include "pointer.h"
 #include "printer.h"
+#include "printtest.h"
 #include "stock.h"
 #include "stockreports.h"
 #include "testfolder.h"
@@ -531,6 +532,15 @@ private slots:
         QCOMPARE(footer(m), (QStringList{"7", "512", "￥3,239.50"}));
         QCOMPARE(printedColumn(m, "txt金额").first(), QStringLiteral("￥120.00"));
         QCOMPARE(m.pages[0].textsOf("rptLblTitle"), QStringList{"库存产品盘点清单"});
+        {
+            // A print queue that refuses the job is reported, never passed over.
+            printtest::PrintQueue refusing(printtest::PrintQueue::Refuses);
+            uitest::ScriptedMessages box;
+            box.expect(QStringLiteral("[482] 打印机错误：“库存产品盘点清单”未能送到打印机queue：不接受打印任务"));
+            click(*w, "cmdPrint");
+            QCOMPARE(box.pending(), 0);
+            QCOMPARE(box.last().title, QStringLiteral("系统警告"));
+        }
 
         testdb::execute(QStringLiteral("DELETE FROM stockProduct"));
         uitest::ScriptedMessages box;

@@ -1,6 +1,6 @@
 #include "dbvalues.h"
 
-#include <QTime>
+#include "apperror.h"
 
 namespace db {
 
@@ -15,16 +15,11 @@ QString trimBlanks(const QString &text)
 }
 
 namespace {
-// "YYYY-MM-DD HH:MM:SS" written digit by digit: every bound date passes here, and the
-// formatting of dates by pattern costs many times more. Years beyond four digits keep the
-// general form.
+// "YYYY-MM-DD HH:MM:SS" written digit by digit (the years are 1601 to 9999, or the zero
+// date's): every bound date passes here, and formatting dates by pattern costs many times more.
 QString dbText(const QDate &d, int hour, int minute, int second)
 {
     const int year = d.year();
-    if (year < 0 || year > 9999) {
-        return d.toString(QStringLiteral("yyyy-MM-dd"))
-               + QTime(hour, minute, second).toString(QStringLiteral(" HH:mm:ss"));
-    }
     char16_t text[19];
     const auto put = [&text](int at, int value, int width) {
         for (int i = width - 1; i >= 0; --i, value /= 10)
@@ -45,17 +40,24 @@ QString dbText(const QDate &d, int hour, int minute, int second)
 }
 } // namespace
 
+QDate checkedDate(const QDate &value)
+{
+    if (value.isValid() && (value < firstDate() || value > lastDate()))
+        raiseTypeMismatch();
+    return value;
+}
+
 QString toDbText(const QDateTime &value)
 {
     if (!value.isValid())
         return toDbText(QDate());
     const QTime t = value.time();
-    return dbText(value.date(), t.hour(), t.minute(), t.second());
+    return dbText(checkedDate(value.date()), t.hour(), t.minute(), t.second());
 }
 
 QString toDbText(const QDate &value)
 {
-    return dbText(value.isValid() ? value : zeroDateStorage(), 0, 0, 0);
+    return dbText(value.isValid() ? checkedDate(value) : zeroDateStorage(), 0, 0, 0);
 }
 
 namespace {

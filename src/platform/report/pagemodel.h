@@ -45,6 +45,7 @@ struct Page {
 
 // A laid-out report: its paper and pages, ready to paint.
 struct PageModel {
+    QString title; // names the print job and the PDF document
     QSize paper; // twips
     QList<Page> pages;
 

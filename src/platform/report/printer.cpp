@@ -3,13 +3,46 @@
 #include "apperror.h"
 #include "pagemodel.h"
 
+#include <QDir>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+
+#include <cups/cups.h>
 
 namespace report {
 
 namespace {
+
+constexpr int kPrinterError = db::RuntimeErr::PrinterError;
+
+[[noreturn]] void printerError(const QString &reason = {})
+{
+    throw db::AppError(kPrinterError, reason.isEmpty() ? QStringLiteral("打印机错误")
+                                                       : QStringLiteral("打印机错误：") + reason);
+}
+
+// The print system of the machine. Its own print engine does not tell whether the queue took
+// the job, so the program spools the document itself and queues it here.
+class Cups : public PrintSystem {
+public:
+    QString defaultPrinter() override { return QPrinterInfo::defaultPrinterName(); }
+
+    int submit(const QString &printer, const QString &pdfFile, const QString &title) override
+    {
+        // A printer's instance ("queue/instance") is a set of options on its queue.
+        return cupsPrintFile(printer.section(QLatin1Char('/'), 0, 0).toLocal8Bit().constData(),
+                             QFile::encodeName(pdfFile).constData(), title.toUtf8().constData(), 0, nullptr);
+    }
+
+    QString refusal() override
+    {
+        if (cupsLastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
+            return QStringLiteral("打印机暂不接受打印任务");
+        return QString::fromUtf8(cupsLastErrorString());
+    }
+};
 
 PrinterFactory &factory()
 {
@@ -17,15 +50,17 @@ PrinterFactory &factory()
     return f;
 }
 
-std::unique_ptr<QPrinter> systemDefaultPrinter()
+PrintSystem *&standIn()
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return nullptr;
-    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    static PrintSystem *s = nullptr;
+    return s;
 }
 
-constexpr int kPrinterError = db::RuntimeErr::PrinterError;
+PrintSystem &printSystem()
+{
+    static Cups cups;
+    return standIn() ? *standIn() : cups;
+}
 
 } // namespace
 
@@ -34,25 +69,57 @@ void setDefaultPrinter(PrinterFactory f)
     factory() = std::move(f);
 }
 
-std::unique_ptr<QPrinter> defaultPrinter()
+void setPrintSystem(PrintSystem *system)
 {
-    std::unique_ptr<QPrinter> printer = factory() ? factory()() : systemDefaultPrinter();
-    if (!printer)
-        throw db::AppError(kPrinterError, QStringLiteral("打印机错误：没有可用的打印机"));
-    return printer;
+    standIn() = system;
+}
+
+PrintJob::PrintJob(const QString &title)
+    : m_title(title)
+{
+    if (factory()) {
+        m_printer = factory()();
+    } else if (const QString name = printSystem().defaultPrinter(); !name.isEmpty()) {
+        m_spool = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tavrino-XXXXXX.pdf"));
+        if (!m_spool->open())
+            printerError();
+        m_queue = name;
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(m_spool->fileName());
+        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+        if (!info.isNull())
+            m_printer->setPageSize(info.defaultPageSize());
+    }
+    if (!m_printer)
+        printerError(QStringLiteral("没有可用的打印机"));
+    m_printer->setDocName(title);
+    m_printer->setCreator(QStringLiteral("Tavrino"));
+}
+
+PrintJob::~PrintJob() = default;
+
+void PrintJob::submit()
+{
+    if (m_printer->printerState() == QPrinter::Error)
+        printerError();
+    if (!m_queue.isEmpty() && printSystem().submit(m_queue, m_spool->fileName(), m_title) == 0)
+        printerError(QStringLiteral("“%1”未能送到打印机%2：%3").arg(m_title, m_queue, printSystem().refusal()));
 }
 
 void printOnDefaultPrinter(const PageModel &model)
 {
-    std::unique_ptr<QPrinter> printer = defaultPrinter();
-    if (!model.paint(*printer) || printer->printerState() == QPrinter::Error)
-        throw db::AppError(kPrinterError, QStringLiteral("打印机错误"));
+    PrintJob job(model.title);
+    if (!model.paint(job.printer()))
+        printerError();
+    job.submit();
 }
 
 void writePdf(const PageModel &model, const QString &path)
 {
     QPdfWriter writer(path);
     writer.setCreator(QStringLiteral("Tavrino"));
+    writer.setTitle(model.title);
     if (!model.paint(writer))
         throw db::AppError(75, QStringLiteral("路径/文件访问错误"));
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QPrinter;
+class QTemporaryFile;
 
 namespace report {
 
@@ -15,11 +16,47 @@ struct PageModel;
 using PrinterFactory = std::function<std::unique_ptr<QPrinter>()>;
 // An empty factory restores the system's default printer.
 void setDefaultPrinter(PrinterFactory factory);
-// The default printer, to print on without a dialog; no printer raises 482.
-std::unique_ptr<QPrinter> defaultPrinter();
 
-// Every page on the default printer, without a dialog. No printer, or a printer that refuses
-// a page, raises 482 "打印机错误".
+// The print system behind the system's default printer: it names that printer and takes
+// finished documents into its queue.
+class PrintSystem {
+public:
+    virtual ~PrintSystem() = default;
+    // The default printer's name; empty when there is none.
+    virtual QString defaultPrinter() = 0;
+    // Queues the PDF file on the printer as a job of that title: the job's number, or 0 when
+    // the print system refused it.
+    virtual int submit(const QString &printer, const QString &pdfFile, const QString &title) = 0;
+    // Why the last job was refused.
+    virtual QString refusal() = 0;
+};
+// Tests put a stand-in in the system's place; nullptr restores the system's.
+void setPrintSystem(PrintSystem *system);
+
+// One job on the default printer, without a dialog: the pages are painted on printer(), then
+// submit() hands the document over. No printer raises 482 when the job is made.
+class PrintJob {
+public:
+    explicit PrintJob(const QString &title);
+    ~PrintJob();
+    PrintJob(const PrintJob &) = delete;
+    PrintJob &operator=(const PrintJob &) = delete;
+
+    QPrinter &printer() { return *m_printer; }
+    // After the painter has ended: a printer in an error state or a print system that
+    // refuses the job raises 482.
+    void submit();
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    QString m_queue; // the system printer the document is spooled for; empty for a stand-in printer
+    std::unique_ptr<QTemporaryFile> m_spool;
+    QString m_title;
+};
+
+// Every page on the default printer, without a dialog, as a job titled with the model's
+// title. No printer, a printer that refuses a page, or a print system that refuses the job
+// raises 482 "打印机错误".
 void printOnDefaultPrinter(const PageModel &model);
 // Every page into a PDF file; a file that cannot be written raises 75.
 void writePdf(const PageModel &model, const QString &path);

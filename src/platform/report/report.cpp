@@ -336,7 +336,9 @@ PageModel Report::layout() const
             throw db::AppError(3704, QStringLiteral("对象关闭时，不允许操作。"));
         groupFields = m_source->GroupingFields(m_dataMember);
     }
-    return Layout(*this, std::move(rows), std::move(groupFields)).run();
+    PageModel model = Layout(*this, std::move(rows), std::move(groupFields)).run();
+    model.title = jobTitle();
+    return model;
 }
 
 void Report::PrintReport() const

@@ -140,6 +140,9 @@ public:
     // Design.
     void setCaption(const QString &caption) { m_caption = caption; } // of the preview window
     const QString &caption() const { return m_caption; }
+    // What names a printed copy in the printer's queue: the caption unless set.
+    void setJobTitle(const QString &title) { m_jobTitle = title; }
+    QString jobTitle() const { return m_jobTitle.isEmpty() ? m_caption : m_jobTitle; }
     void setReportWidth(int twips) { m_width = twips; }
     void setMargins(int twips) { setMargins(twips, twips, twips, twips); }
     void setMargins(int left, int top, int right, int bottom);
@@ -176,6 +179,7 @@ private:
 
     QString m_name;
     QString m_caption;
+    QString m_jobTitle;
     int m_width = 9000;
     int m_margins[4] = {720, 720, 720, 720};
     double m_fontSize = 9;

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "fonts.h"
 #include "frame.h"
 
 #include <QAbstractButton>
@@ -37,6 +38,7 @@ void setPlace(QWidget *control, const Place &place)
 
 QFont songti(double pointSize, bool bold)
 {
+    loadProgramFonts();
     QFont f(QString::fromLatin1(kSongtiFamily));
     f.setPointSizeF(pointSize);
     f.setBold(bold);

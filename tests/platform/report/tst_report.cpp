@@ -4,6 +4,7 @@
 #include "dbvalues.h"
 #include "format.h"
 #include "printer.h"
+#include "printtest.h"
 #include "recordset.h"
 #include "report.h"
 #include "reportpreview.h"
@@ -11,6 +12,7 @@
 #include "textvalues.h"
 #include "uitest.h"
 
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QtTest>
 #include <memory>
 
+using printtest::PrinterScope;
 using report::Align;
 
 namespace {
@@ -103,11 +106,44 @@ public:
     }
 };
 
-// The default printer replaced while it lives.
-struct PrinterScope {
-    explicit PrinterScope(report::PrinterFactory f) { report::setDefaultPrinter(std::move(f)); }
-    ~PrinterScope() { report::setDefaultPrinter({}); }
+// Lines of text, each printed in the regular and the bold face.
+class TextReport : public report::Report {
+public:
+    explicit TextReport(db::DataSource *source)
+        : Report(QStringLiteral("drText"))
+    {
+        setReportWidth(9000);
+        setDataSource(source, QStringLiteral("Text"));
+        detail(QStringLiteral("Text_Detail"), 600)
+            .textBox(QStringLiteral("txtRegular"), QStringLiteral("line"), {0, 0, 9000, 280})
+            .textBox(QStringLiteral("txtBold"), QStringLiteral("line"), {0, 300, 9000, 280}, report::font(9, true));
+    }
 };
+
+// Every character the program's own texts and captions hold: what its sources and shipped
+// data have beyond ASCII, and printable ASCII.
+QList<char32_t> programCharacters()
+{
+    QSet<char32_t> found;
+    for (char32_t c = 0x21; c < 0x7F; ++c)
+        found.insert(c);
+    for (const char *folder : {"/src", "/data"}) {
+        QDirIterator files(QStringLiteral(TAVRINO_SOURCE_DIR) + QLatin1String(folder),
+                           {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.sql"), QStringLiteral("*.ini")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile f(files.next());
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            for (char32_t c : QString::fromUtf8(f.readAll()).toUcs4())
+                if (c >= 0x80 && QChar::isPrint(c) && !QChar::isSpace(c))
+                    found.insert(c);
+        }
+    }
+    QList<char32_t> all(found.begin(), found.end());
+    std::sort(all.begin(), all.end());
+    return all;
+}
 
 report::PrinterFactory pdfPrinter(const QString &path)
 {
@@ -119,17 +155,19 @@ report::PrinterFactory pdfPrinter(const QString &path)
     };
 }
 
-// Pages of a PDF file as its page objects count them.
-int pdfPages(const QString &path)
+// Pages of a PDF document as its page objects count them.
+int pdfPages(const QByteArray &pdf)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray pdf = f.readAll();
     if (!pdf.startsWith("%PDF-"))
         return -1;
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
     return int(QString::fromLatin1(pdf).count(page));
+}
+
+int pdfPages(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? pdfPages(f.readAll()) : -1;
 }
 
 // Records the font of every text a painter draws.
@@ -424,6 +462,36 @@ private slots:
         QVERIFY_RAISES(r.ExportPdf(dir.filePath("missing/list.pdf")), 75);
     }
 
+    // A reader searching or copying the program's PDFs finds the characters drawn, never
+    // look-alikes (the radical ⼀ for 一, the division slash for ／).
+    void pdfTextIsTheTextDrawn()
+    {
+        const QList<char32_t> characters = programCharacters();
+        QVERIFY(characters.contains(U'一') && characters.contains(U'金') && characters.contains(U'￥'));
+        testdb::executeScript(QStringLiteral("CREATE TEMP TABLE text (n INTEGER, line TEXT)"));
+        QString drawn;
+        for (qsizetype i = 0; i < characters.size(); i += 40) {
+            const QList<char32_t> part = characters.mid(i, 40);
+            const QString line = QString::fromUcs4(part.constData(), part.size());
+            testdb::execute(QStringLiteral("INSERT INTO temp.text VALUES (?, ?)"), {i, line});
+            drawn += line + line;
+        }
+        Rows lines;
+        lines.rows = testdb::query(QStringLiteral("SELECT line FROM temp.text ORDER BY n"));
+        TextReport r(&lines);
+        QTemporaryDir dir;
+        r.ExportPdf(dir.filePath("text.pdf"));
+        const QString extracted = printtest::pdfText(dir.filePath("text.pdf"));
+        if (extracted != drawn) {
+            qsizetype at = 0;
+            while (at < drawn.size() && at < extracted.size() && drawn[at] == extracted[at])
+                ++at;
+            QFAIL(qPrintable(QStringLiteral("drawn %1 (U+%2), extracted %3 (U+%4)")
+                                 .arg(drawn.mid(at, 10), QString::number(drawn.mid(at, 1).toUcs4().value(0), 16),
+                                      extracted.mid(at, 10), QString::number(extracted.mid(at, 1).toUcs4().value(0), 16))));
+        }
+    }
+
     // Printing goes to the default printer without a dialog; no printer, or a printer that
     // cannot print, is reported to the caller.
     void printing()
@@ -444,6 +512,25 @@ private slots:
             PrinterScope broken(pdfPrinter(dir.filePath("missing/printed.pdf")));
             QVERIFY_RAISES_TEXT(r.PrintReport(), 482, "打印机错误");
         }
+    }
+
+    // The system's printer: each job goes through the print system into the default printer's
+    // queue, named by the report's title (its caption unless set); a queue that refuses the
+    // job is reported, never passed over.
+    void printQueue()
+    {
+        m_list.rows = listRows(100);
+        ListReport r(&m_list);
+        {
+            printtest::PrintQueue queue;
+            r.PrintReport();
+            r.setJobTitle(QStringLiteral("清单 0000000007"));
+            r.PrintReport();
+            QCOMPARE(queue.titles, (QStringList{"清单打印预览", "清单 0000000007"}));
+            QCOMPARE(pdfPages(queue.documents.value(0)), 2);
+        }
+        printtest::PrintQueue refusing(printtest::PrintQueue::Refuses);
+        QVERIFY_RAISES_TEXT(r.PrintReport(), 482, "打印机错误：“清单 0000000007”未能送到打印机queue：不接受打印任务");
     }
 
     // The preview opens modally over its owner under the report's name and caption, turns

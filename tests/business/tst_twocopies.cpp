@@ -1,0 +1,158 @@
+#include "connection.h"
+#include "dbtool.h"
+#include "documents.h"
+#include "errenum.h"
+#include "programfolder.h"
+#include "query.h"
+#include "testfolder.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QtTest>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+using namespace biz;
+using namespace docs;
+
+namespace {
+
+// A copy of the program: once told to go, it books `attempts` receipts and as many payments of
+// 0.0001 on one order and one goods-in record, each on the document freshly loaded as the
+// registration windows do, and sells one piece of a lot as often; then it reports what it
+// booked and every refusal.
+int runPoster(const QString &folder, qint32 orderID, qint32 recordID, qint32 lotID, int attempts)
+{
+    db::ProgramFolder::setForTesting(folder);
+    EnsureConnection();
+    std::puts("ready");
+    std::fflush(stdout);
+    std::string go;
+    std::getline(std::cin, go);
+    int receipts = 0, payments = 0, sales = 0;
+    QStringList refusals;
+    const auto attempt = [&](const std::function<void()> &save, int &booked) {
+        try {
+            save();
+            ++booked;
+        } catch (const db::AppError &e) {
+            refusals << e.display();
+        }
+    };
+    for (int i = 0; i < attempts; ++i) {
+        attempt([&] { loaded<Order>(orderID)->Save(receipt("0.0001")); }, receipts);
+        attempt([&] { loaded<ProductEnterRecord>(recordID)->Save(payment("0.0001")); }, payments);
+        attempt([&] { docs::order({saleLine(lotID, 1, "2")})->Save(); }, sales);
+    }
+    std::printf("booked %d %d %d\n", receipts, payments, sales);
+    for (const QString &r : std::as_const(refusals))
+        std::printf("%s\n", r.toUtf8().constData());
+    std::fflush(stdout);
+    return 0;
+}
+
+struct Booked {
+    int rows = 0;
+    QString sum;     // of the rows
+    QString settled; // as the header holds it
+    int state = 0;
+};
+
+Booked booked(const QString &rowsSql, const QString &headerSql, qint32 id)
+{
+    Booked b;
+    auto rows = testdb::query(rowsSql, {id});
+    b.rows = rows->intValue(QStringLiteral("n"));
+    b.sum = db::Currency::fromDouble(rows->value(QStringLiteral("amount")).toDouble()).toString();
+    auto header = testdb::query(headerSql, {id});
+    b.settled = header->currency(QStringLiteral("settled")).toString();
+    b.state = header->intValue(QStringLiteral("fundStateID"));
+    return b;
+}
+
+} // namespace
+
+// Two copies of the program booking money on the same documents at once.
+class TstTwoCopies : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each copy offers 150 receipts and 150 payments of 0.0001 on documents of 0.02: every
+    // booking counts, none passes the total, and the rest are refused with their numbered error.
+    // Meanwhile each sells 150 pieces of one lot.
+    void receiptsPaymentsAndSalesAtOnce()
+    {
+        constexpr int attempts = 150;
+        const auto folder = filledFolder();
+        const qint32 record = goodsIn({{1, 200, "0.0001"}});
+        goodsIn({{2, 10, "1"}, {3, 2 * attempts + 1, "1"}});
+        const qint32 order = docs::order({saleLine(lotOf(2), 2, "0.0100")})->Save();
+        const qint32 lot = lotOf(3);
+        resetSharedConnection();
+
+        QProcess copies[2];
+        for (QProcess &copy : copies) {
+            copy.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--poster"), folder->path(), QString::number(order), QString::number(record),
+                        QString::number(lot), QString::number(attempts)});
+            QVERIFY(copy.waitForReadyRead(30000));
+            QCOMPARE(copy.readLine().trimmed(), QByteArray("ready"));
+        }
+        for (QProcess &copy : copies) {
+            copy.write("go\n");
+            QVERIFY(copy.waitForBytesWritten(30000));
+        }
+        int receipts = 0, payments = 0, sales = 0;
+        for (QProcess &copy : copies) {
+            QVERIFY(copy.waitForFinished(240000));
+            QCOMPARE(copy.exitCode(), 0);
+            const QList<QByteArray> lines = copy.readAllStandardOutput().trimmed().split('\n');
+            const QList<QByteArray> counts = lines.first().split(' ');
+            QCOMPARE(counts.first(), QByteArray("booked"));
+            receipts += counts[1].toInt();
+            payments += counts[2].toInt();
+            sales += counts[3].toInt();
+            for (const QByteArray &refusal : lines.mid(1)) {
+                const QString text = QString::fromUtf8(refusal);
+                const bool numbered =
+                    text == db::AppError(IncomeRecordErr::ekIncomeAmountOverArrearage, AmountText::IncomeOver).display()
+                    || text == db::AppError(PaymentRecordErr::ekPaymentAmountOverArrearage, AmountText::PaymentOver).display();
+                QVERIFY2(numbered, refusal.constData());
+            }
+        }
+
+        folder->connect();
+        const Booked in = booked(QStringLiteral("SELECT count(*) AS n, ROUND(TOTAL(incomeAmount), 4) AS amount FROM IncomeRecord WHERE orderID=?"),
+                                 QStringLiteral("SELECT actualIncome AS settled, fundStateID FROM [order] WHERE orderID=?"), order);
+        QCOMPARE(in.rows, receipts);
+        QCOMPARE(in.settled, in.sum);
+        QCOMPARE(in.sum, QStringLiteral("0.02"));
+        QCOMPARE(in.state, int(GetOver));
+        const Booked out = booked(
+            QStringLiteral("SELECT count(*) AS n, ROUND(TOTAL(paymentAmount), 4) AS amount FROM PaymentRecord "
+                           "WHERE productEnterRecordID=?"),
+            QStringLiteral("SELECT actualPayment AS settled, fundStateID FROM productEnterRecord WHERE productEnterRecordID=?"), record);
+        QCOMPARE(out.rows, payments);
+        QCOMPARE(out.settled, out.sum);
+        QCOMPARE(out.sum, QStringLiteral("0.02"));
+        QCOMPARE(out.state, int(PayOver));
+        // Every sale took its own number and its own piece.
+        QCOMPARE(sales, 2 * attempts);
+        QCOMPARE(scalarInt(QStringLiteral("SELECT count(DISTINCT orderID) FROM orderDet")), 1 + sales);
+        QCOMPARE(maxIdOf(QStringLiteral("Order")), 1 + sales);
+        QCOMPARE(stockOf(lot), 1);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 7 && qstrcmp(argv[1], "--poster") == 0)
+        return runPoster(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt(),
+                         QByteArray(argv[5]).toInt(), QByteArray(argv[6]).toInt());
+    TstTwoCopies test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_twocopies.moc"
