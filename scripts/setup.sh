@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6charts6-dev libsqlite3-dev
-          libgl-dev libcups2-dev fonts-noto-cjk python3-fonttools poppler-utils)
+          libgl-dev libcups2-dev fonts-noto-cjk qt6-translations-l10n python3-fonttools poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
