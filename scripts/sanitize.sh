@@ -3,7 +3,7 @@
 # build-sanitize/ and runs every test there headless. Slower than scripts/test.sh, so not in CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh >/dev/null
+bash scripts/setup.sh --packages-only
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRINO_SANITIZE=ON
 cmake --build build-sanitize --parallel
 cd build-sanitize

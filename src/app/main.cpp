@@ -1,6 +1,7 @@
 // Tavrino: splash, start-up and login, then the main window until the operator leaves.
 #include "allwindows.h"
 #include "mdimainform.h"
+#include "runtimedir.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    ui::provideRuntimeDir();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrino"));
     QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 9));

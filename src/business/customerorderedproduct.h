@@ -21,7 +21,7 @@ public:
     db::Currency OrderedPrice() const { return m_orderedPrice; }
     void setOrderedPrice(db::Currency value) { m_orderedPrice = value; }
     const QDate &OrderedDate() const { return m_orderedDate; }
-    void setOrderedDate(const QDate &value) { m_orderedDate = value; }
+    void setOrderedDate(const QDate &value) { m_orderedDate = db::checkedDate(value); }
 
     // Keeps the pair (a later Save writes it), then reads its row: whether the customer has
     // bought the product before. Without a row the price and date stay as they were.

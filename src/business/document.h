@@ -20,7 +20,7 @@ public:
     std::shared_ptr<biz::Operator> Operator() { return m_operator.get(); }
     void setOperator(const std::shared_ptr<biz::Operator> &value) { m_operator.set(value); }
     const QDate &SystemDate() const { return m_systemDate; }
-    void setSystemDate(const QDate &value) { m_systemDate = value; }
+    void setSystemDate(const QDate &value) { m_systemDate = db::checkedDate(value); }
 
     db::Currency amount() const { return m_amount; }
     // The key of the document the money is booked on.
@@ -50,7 +50,7 @@ public:
     std::shared_ptr<biz::FundState> FundState() { return m_fundState.get(); }
     void setFundState(const std::shared_ptr<biz::FundState> &value) { m_fundState.set(value); }
     const QDate &SystemDate() const { return m_systemDate; }
-    void setSystemDate(const QDate &value) { m_systemDate = value; }
+    void setSystemDate(const QDate &value) { m_systemDate = db::checkedDate(value); }
     std::shared_ptr<biz::Operator> Operator() { return m_operator.get(); }
     void setOperator(const std::shared_ptr<biz::Operator> &value) { m_operator.set(value); }
     const QString &Remark() const { return m_remark; }

@@ -18,7 +18,7 @@ const TextRule kAddress{20, EmployeeErr::ekAddressOver};
 // A date carries no time, so one of today never lies after the present moment.
 QDate checkedPastDate(const QDate &value, int err)
 {
-    if (value.isValid() && value > db::today())
+    if (value.isValid() && (value > db::today() || value < db::firstDate()))
         raise(err);
     return value;
 }

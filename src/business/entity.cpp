@@ -38,7 +38,7 @@ void invalidNull()
 
 void typeMismatch()
 {
-    throw db::AppError(db::RuntimeErr::TypeMismatch, QStringLiteral("类型不匹配"));
+    db::raiseTypeMismatch();
 }
 
 db::Currency moneyOf(const QVariant &v)

@@ -20,7 +20,7 @@ public:
     db::Currency IncomeAmount() const { return m_amount; }
     void setIncomeAmount(db::Currency value) { m_amount = value; }
     const QDate &IncomeDate() const { return m_date; }
-    void setIncomeDate(const QDate &value) { m_date = value; }
+    void setIncomeDate(const QDate &value) { m_date = db::checkedDate(value); }
     // The order key alone; the order's save sets it to its own ID.
     void setOrderID(qint32 value);
     void setDocumentID(qint32 id) override { setOrderID(id); }

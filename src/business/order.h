@@ -12,9 +12,9 @@ namespace biz {
 class Order : public Document {
 public:
     const QDate &OrderDate() const { return m_orderDate; }
-    void setOrderDate(const QDate &value) { m_orderDate = value; }
+    void setOrderDate(const QDate &value) { m_orderDate = db::checkedDate(value); }
     const QDate &outDate() const { return m_outDate; }
-    void setOutDate(const QDate &value) { m_outDate = value; }
+    void setOutDate(const QDate &value) { m_outDate = db::checkedDate(value); }
     std::shared_ptr<biz::Customer> Customer() { return m_customer.get(); }
     void setCustomer(const std::shared_ptr<biz::Customer> &value) { m_customer.set(value); }
     // The salesman.

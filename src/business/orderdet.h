@@ -26,7 +26,7 @@ public:
     // 0 or less raises 7002, no lot 7004, more than the lot holds (as loaded) 7003.
     void setQuantity(qint32 value);
     const QDate &Exp() const { return m_exp; }
-    void setExp(const QDate &value) { m_exp = value; }
+    void setExp(const QDate &value) { m_exp = db::checkedDate(value); }
     std::shared_ptr<biz::Supplier> Supplier() { return m_supplier.get(); }
     // The customer's last price of the product, written when the order is saved.
     void setCustomerOrderedProduct(const std::shared_ptr<biz::CustomerOrderedProduct> &value)

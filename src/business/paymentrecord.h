@@ -22,7 +22,7 @@ public:
     db::Currency PaymentAmount() const { return m_amount; }
     void setPaymentAmount(db::Currency value) { m_amount = value; }
     const QDate &PayDate() const { return m_date; }
-    void setPayDate(const QDate &value) { m_date = value; }
+    void setPayDate(const QDate &value) { m_date = db::checkedDate(value); }
     void setDocumentID(qint32 id) override { setProductEnterRecordID(id); }
 
 protected:

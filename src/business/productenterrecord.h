@@ -12,7 +12,7 @@ namespace biz {
 class ProductEnterRecord : public Document {
 public:
     const QDate &EnterDate() const { return m_enterDate; }
-    void setEnterDate(const QDate &value) { m_enterDate = value; }
+    void setEnterDate(const QDate &value) { m_enterDate = db::checkedDate(value); }
     // Whether the goods passed acceptance.
     bool Check() const { return m_check; }
     void setCheck(bool value) { m_check = value; }

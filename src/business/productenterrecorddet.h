@@ -29,7 +29,7 @@ public:
     // 0 raises 10002; a negative price is kept.
     void setPrice(db::Currency value);
     const QDate &Exp() const { return m_exp; }
-    void setExp(const QDate &value) { m_exp = value; }
+    void setExp(const QDate &value) { m_exp = db::checkedDate(value); }
     const QString &Lot() const { return m_lot; }
     // Kept with its blanks; more than 20 characters without them raise 10003.
     void setLot(const QString &value);

@@ -9,16 +9,10 @@
 #include "query.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace biz {
 
 namespace {
-
-[[noreturn]] void typeMismatch()
-{
-    throw db::AppError(db::RuntimeErr::TypeMismatch, QStringLiteral("类型不匹配"));
-}
 
 const QueryField &fieldOf(const QList<QueryField> &fields, const QString &expression)
 {
@@ -51,7 +45,7 @@ QString numberLiteral(const QVariant &value, FieldKind kind)
     default:
         if (isMoney(value))
             return value.value<db::Currency>().toString();
-        typeMismatch();
+        db::raiseTypeMismatch();
     }
 }
 
@@ -65,10 +59,7 @@ const QStringList &QueryOperators()
 
 QString dateLiteral(const QDate &day)
 {
-    const QDate d = day.isValid() ? day : db::zeroDateStorage();
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d 00:00:00", d.year(), d.month(), d.day());
-    return db::sqlQuote(QString::fromLatin1(text));
+    return db::sqlQuote(db::toDbText(day));
 }
 
 QueryCondition queryCondition(const QList<QueryField> &fields, const QString &field, QString &operat,

@@ -28,11 +28,11 @@ public:
     // 0 raises 12002.
     void setStockQuantity(qint32 value);
     const QDate &Exp() const { return m_exp; }
-    void setExp(const QDate &value) { m_exp = value; }
+    void setExp(const QDate &value) { m_exp = db::checkedDate(value); }
     std::shared_ptr<biz::Supplier> Supplier() { return m_supplier.get(); }
     void setSupplier(const std::shared_ptr<biz::Supplier> &value) { m_supplier.set(value); }
     const QDate &EnterDate() const { return m_enterDate; }
-    void setEnterDate(const QDate &value) { m_enterDate = value; }
+    void setEnterDate(const QDate &value) { m_enterDate = db::checkedDate(value); }
     const QString &Lot() const { return m_lot; }
     // Kept with its blanks; more than 20 characters without them raise 12005.
     void setLot(const QString &value);

@@ -84,9 +84,7 @@ private slots:
     void receiptsPaymentsAndSalesAtOnce()
     {
         constexpr int attempts = 150;
-        TestFolder folder;
-        folder.connect();
-        fillMasterData();
+        const auto folder = filledFolder();
         const qint32 record = goodsIn({{1, 200, "0.0001"}});
         goodsIn({{2, 10, "1"}, {3, 2 * attempts + 1, "1"}});
         const qint32 order = docs::order({saleLine(lotOf(2), 2, "0.0100")})->Save();
@@ -96,7 +94,7 @@ private slots:
         QProcess copies[2];
         for (QProcess &copy : copies) {
             copy.start(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--poster"), folder.path(), QString::number(order), QString::number(record),
+                       {QStringLiteral("--poster"), folder->path(), QString::number(order), QString::number(record),
                         QString::number(lot), QString::number(attempts)});
             QVERIFY(copy.waitForReadyRead(30000));
             QCOMPARE(copy.readLine().trimmed(), QByteArray("ready"));
@@ -124,7 +122,7 @@ private slots:
             }
         }
 
-        folder.connect();
+        folder->connect();
         const Booked in = booked(QStringLiteral("SELECT count(*) AS n, ROUND(TOTAL(incomeAmount), 4) AS amount FROM IncomeRecord WHERE orderID=?"),
                                  QStringLiteral("SELECT actualIncome AS settled, fundStateID FROM [order] WHERE orderID=?"), order);
         QCOMPARE(in.rows, receipts);

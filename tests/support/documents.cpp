@@ -23,6 +23,14 @@ void fillMasterData()
         testdb::execute(QString::fromUtf8(sql));
 }
 
+std::unique_ptr<TestFolder> filledFolder()
+{
+    auto folder = std::make_unique<TestFolder>();
+    folder->connect();
+    fillMasterData();
+    return folder;
+}
+
 db::Currency money(const char *text)
 {
     return db::Currency::fromString(QString::fromLatin1(text));

@@ -7,6 +7,8 @@
 #include <QList>
 #include <memory>
 
+class TestFolder;
+
 // Building sales orders and goods-in records as the entry windows do, for tests of documents
 // and stock. Master data: maker 1, products 1 to 3 (quick codes P1 to P3), suppliers 1 and 2,
 // customers 1 and 2, salesman 1, operator admin.
@@ -15,6 +17,8 @@ namespace docs {
 inline const QDate kDay(2024, 5, 6);
 
 void fillMasterData();
+// A test folder, connected, with that master data.
+std::unique_ptr<TestFolder> filledFolder();
 db::Currency money(const char *text);
 
 template <class T, class Key>

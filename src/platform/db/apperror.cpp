@@ -29,4 +29,9 @@ void raiseOverflow()
     throw AppError(RuntimeErr::Overflow, QStringLiteral("溢出"));
 }
 
+void raiseTypeMismatch()
+{
+    throw AppError(RuntimeErr::TypeMismatch, QStringLiteral("类型不匹配"));
+}
+
 } // namespace db

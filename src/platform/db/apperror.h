@@ -51,6 +51,7 @@ private:
 };
 
 [[noreturn]] void raiseOverflow();
+[[noreturn]] void raiseTypeMismatch();
 
 // Base of the system's own error numbers (interface-error base, 0x80040000).
 constexpr int kErrBase = -2147221504;

@@ -1,5 +1,7 @@
 #include "dbvalues.h"
 
+#include "apperror.h"
+
 namespace db {
 
 QString trimBlanks(const QString &text)
@@ -12,16 +14,24 @@ QString trimBlanks(const QString &text)
     return text.mid(start, end - start);
 }
 
+QDate checkedDate(const QDate &value)
+{
+    if (value.isValid() && (value < firstDate() || value > lastDate()))
+        raiseTypeMismatch();
+    return value;
+}
+
 QString toDbText(const QDateTime &value)
 {
     if (!value.isValid())
         return toDbText(QDate());
+    checkedDate(value.date());
     return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QString toDbText(const QDate &value)
 {
-    const QDate d = value.isValid() ? value : zeroDateStorage();
+    const QDate d = value.isValid() ? checkedDate(value) : zeroDateStorage();
     return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
 }
 

@@ -14,7 +14,15 @@ QString trimBlanks(const QString &text);
 inline QDate zeroDate() { return QDate(); }
 inline const QDate &zeroDateStorage() { static const QDate d(1899, 12, 30); return d; }
 
-// Date columns hold text "YYYY-MM-DD HH:MM:SS".
+// The days a date may hold (the date picker's range): only these are stored as a date column
+// reads them back.
+inline const QDate &firstDate() { static const QDate d(1601, 1, 1); return d; }
+inline const QDate &lastDate() { static const QDate d(9999, 12, 31); return d; }
+// The date itself; a valid date outside the range raises type mismatch (13). The zero date
+// (a null QDate) passes.
+QDate checkedDate(const QDate &value);
+
+// Date columns hold text "YYYY-MM-DD HH:MM:SS". A date outside the range raises type mismatch.
 QString toDbText(const QDateTime &value);
 QString toDbText(const QDate &value); // a null date gives the stored zero date
 // Parses a stored date; the stored zero date gives a null QDateTime. Invalid text gives null too.

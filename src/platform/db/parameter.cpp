@@ -6,13 +6,6 @@
 
 namespace db {
 
-namespace {
-[[noreturn]] void typeMismatch()
-{
-    throw AppError(RuntimeErr::TypeMismatch, QStringLiteral("类型不匹配"));
-}
-} // namespace
-
 QVariant Parameter::boundValue() const
 {
     if (!value.isValid() || value.isNull())
@@ -26,7 +19,7 @@ QVariant Parameter::boundValue() const
         {
             const QDateTime dt = fromDbText(value.toString());
             if (!dt.isValid() && !value.toString().startsWith(QStringLiteral("1899-12-30")))
-                typeMismatch();
+                raiseTypeMismatch();
             return toDbText(dt);
         }
     case DataType::Integer: {
@@ -35,7 +28,7 @@ QVariant Parameter::boundValue() const
         bool ok = false;
         const qlonglong n = value.toLongLong(&ok);
         if (!ok)
-            typeMismatch();
+            raiseTypeMismatch();
         return QVariant(n);
     }
     case DataType::Currency:

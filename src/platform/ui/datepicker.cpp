@@ -1,6 +1,7 @@
 #include "datepicker.h"
 
 #include "clock.h"
+#include "dbvalues.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -13,7 +14,7 @@ DatePicker::DatePicker(QWidget *parent)
 {
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+    setDateRange(db::firstDate(), db::lastDate());
     lineEdit()->installEventFilter(this);
     connect(calendarWidget(), &QCalendarWidget::clicked, this, &DatePicker::Click);
 }

@@ -12,6 +12,7 @@
 #include "pointer.h"
 #include "programfolder.h"
 #include "recordset.h"
+#include "runtimedir.h"
 #include "testfolder.h"
 #include "textvalues.h"
 #include "treeview.h"
@@ -29,14 +30,20 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QToolButton>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 #include <stdexcept>
+#include <sys/stat.h>
 
 #include "asserts.h"
 
@@ -99,6 +106,29 @@ public:
         if (member == QLatin1String("All"))
             return rs;
         throw db::AppError(db::errNumber(100), QStringLiteral("请求的数据成员没有找到"));
+    }
+};
+
+// Answers the real message box that opens while it lives, noting its width and title.
+class RealBoxWatch : public QObject {
+public:
+    RealBoxWatch() { qApp->installEventFilter(this); } // after the environment's: it sees the box first
+    ~RealBoxWatch() override { qApp->removeEventFilter(this); }
+    int width = 0;
+    QString title;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *box = qobject_cast<QMessageBox *>(watched); box && event->type() == QEvent::Show) {
+            box->setProperty(ui::kModalServiceProperty, true);
+            QTimer::singleShot(0, box, [this, box] {
+                width = box->width();
+                title = box->windowTitle();
+                box->buttons().value(0)->click();
+            });
+        }
+        return false;
     }
 };
 
@@ -173,6 +203,22 @@ private slots:
     }
 
     // ---- guard ---------------------------------------------------------------------
+
+    // A short message keeps its title whole: the box leaves room for the title in a bold title-bar
+    // font half again as large as the text's, beside the bar's icon and three buttons.
+    void realBoxKeepsItsTitleWhole()
+    {
+        ui::MessageService *scripted = &ui::messageService();
+        ui::setMessageService(nullptr);
+        RealBoxWatch watch;
+        ui::MsgBox(QStringLiteral("已存盘"), MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kTitleTip);
+        ui::setMessageService(scripted);
+        QCOMPARE(watch.title, ui::kTitleTip);
+        QFont bar = QApplication::font();
+        bar.setPointSizeF(bar.pointSizeF() * 1.5);
+        bar.setBold(true);
+        QVERIFY2(watch.width >= QFontMetrics(bar).horizontalAdvance(ui::kTitleTip) + 150, qPrintable(QString::number(watch.width)));
+    }
 
     void guardShowsErrorAndKeepsWindow_data()
     {
@@ -1116,6 +1162,28 @@ private slots:
         QCOMPARE(grid->model()->index(2, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("双击鼠标左键将刷新右边的图表"));
     }
 
+    // A cell too narrow for its text shows it shortened, and whole when the mouse rests on it,
+    // above the grid's hint; a cell that fits shows the hint alone.
+    void gridShowsShortenedCellWholeOnHover()
+    {
+        ui::Form w;
+        w.setClientSize(9000, 4000);
+        ui::DataGrid *grid = w.dataGrid(QStringLiteral("dgCusS"), {0, 0, 9000, 3000});
+        grid->setRecordset(testdb::query(QStringLiteral("SELECT id, '北京市朝阳区第二人民医院' AS name FROM t ORDER BY id")));
+        grid->setColumnWidthTwips(1, 900);
+        grid->setToolTipText(QStringLiteral("双击选择"));
+        w.show();
+        const auto hover = [&](int column) {
+            QToolTip::hideText();
+            const QPoint at = grid->visualRect(grid->model()->index(0, column)).center();
+            QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(grid->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(hover(1), QStringLiteral("北京市朝阳区第二人民医院\n双击选择"));
+        QCOMPARE(hover(0), QStringLiteral("双击选择"));
+    }
+
     void gridBindingByMember()
     {
         Source src;
@@ -1168,6 +1236,58 @@ private slots:
         // A double-click anywhere on the grid, also below its rows.
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(5, grid->viewport()->height() - 3));
         QCOMPARE(dbl, 1);
+    }
+
+    // Without XDG_RUNTIME_DIR the program names Qt's own fallback folder before Qt looks for
+    // it, so Qt has nothing to warn about; a folder unfit to be one is left to Qt.
+    void runtimeDir_data()
+    {
+        QTest::addColumn<QString>("given");        // XDG_RUNTIME_DIR before, "" for unset
+        QTest::addColumn<int>("existingMode");     // of the fallback folder already there, 0 for none
+        QTest::addColumn<bool>("provided");
+        QTest::newRow("no folder yet") << QString() << 0 << true;
+        QTest::newRow("folder of the user") << QString() << 0700 << true;
+        QTest::newRow("folder open to others") << QString() << 0755 << false;
+        QTest::newRow("set by the session") << QStringLiteral("/run/user/4711") << 0 << false;
+    }
+    void runtimeDir()
+    {
+        QFETCH(QString, given);
+        QFETCH(int, existingMode);
+        QFETCH(bool, provided);
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR"), oldTmp = qgetenv("TMPDIR");
+        const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"), hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            hadRuntime ? qputenv("XDG_RUNTIME_DIR", oldRuntime) : qunsetenv("XDG_RUNTIME_DIR");
+            hadTmp ? qputenv("TMPDIR", oldTmp) : qunsetenv("TMPDIR");
+        });
+        QTemporaryDir tmp;
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        given.isEmpty() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", given.toLocal8Bit());
+        if (existingMode) {
+            // Qt makes its fallback folder, and says so.
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("XDG_RUNTIME_DIR not set")));
+            const QString fallback = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+            QVERIFY(fallback.startsWith(tmp.path() + QStringLiteral("/runtime-")));
+            QVERIFY(::chmod(QFile::encodeName(fallback).constData(), mode_t(existingMode)) == 0);
+            qunsetenv("XDG_RUNTIME_DIR");
+        }
+
+        ui::provideRuntimeDir();
+
+        const QString now = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (!given.isEmpty()) {
+            QCOMPARE(now, given);
+        } else if (!provided) {
+            QVERIFY(!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"));
+        } else {
+            QVERIFY(now.startsWith(tmp.path() + QStringLiteral("/runtime-")));
+            QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+            QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), now);
+            struct stat st;
+            QVERIFY(::stat(QFile::encodeName(now).constData(), &st) == 0);
+            QCOMPARE(st.st_mode & 0777, mode_t(0700));
+        }
     }
 };
 
