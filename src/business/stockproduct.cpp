@@ -45,15 +45,17 @@ void StockProduct::Save()
             .append(QStringLiteral("SupID"), db::DataType::Integer, 4, m_supplier.key())
             .append(QStringLiteral("Lo"), db::DataType::Text, m_lot.isEmpty() ? 1 : int(m_lot.size()), m_lot)
             .append(QStringLiteral("Ent"), db::DataType::Date, 7, m_enterDate);
-        const db::RecordsetPtr equal = find.Execute(1);
-        if (equal->isEOF()) {
+        // The first equal lot's ID, read straight from one prepared statement: a save looks
+        // up a lot for every line.
+        const QVariant equal = find.ExecuteScalar();
+        if (!equal.isValid()) {
             Entity::Save();
             return;
         }
         // The lot's row must stay above zero (a negative quantity is refused by the table).
         db::Statement add(SharedConnection(),
                           QStringLiteral("UPDATE stockProduct SET stockQuantity = stockQuantity + ? WHERE stockProductID = ?"),
-                          {m_stockQuantity, equal->intValue(QStringLiteral("stockProductID"))});
+                          {m_stockQuantity, equal});
         add.execute();
     });
 }
