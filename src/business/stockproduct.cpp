@@ -47,14 +47,22 @@ void StockProduct::Save()
             .append(QStringLiteral("Ent"), db::DataType::Date, 7, m_enterDate);
         const db::RecordsetPtr equal = find.Execute(1);
         if (equal->isEOF()) {
+            SaveScope::storable([&] { return m_price * m_stockQuantity; });
             Entity::Save();
             return;
         }
-        // The lot's row must stay above zero (a negative quantity is refused by the table).
-        db::Statement add(SharedConnection(),
-                          QStringLiteral("UPDATE stockProduct SET stockQuantity = stockQuantity + ? WHERE stockProductID = ?"),
-                          {m_stockQuantity, equal->intValue(QStringLiteral("stockProductID"))});
-        add.execute();
+        // Read under the save's write lock: the lot's quantity and value must stay within their
+        // types. The row must stay above zero (a negative quantity is refused by the table).
+        const qint32 lotID = equal->intValue(QStringLiteral("stockProductID"));
+        const qint64 quantity =
+            SharedConnection().scalar(QStringLiteral("SELECT stockQuantity FROM stockProduct WHERE stockProductID = ?"), {lotID})
+                .toLongLong()
+            + m_stockQuantity;
+        if (quantity != qint32(quantity))
+            SaveScope::refuseOverflow();
+        SaveScope::storable([&] { return m_price * quantity; });
+        SharedConnection().Execute(QStringLiteral("UPDATE stockProduct SET stockQuantity = ? WHERE stockProductID = ?"),
+                                   {quantity, lotID});
     });
 }
 
