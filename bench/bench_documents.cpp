@@ -106,12 +106,16 @@ struct OrderLine {
     int quantity;
     double price;
 };
+// A goods-in line; its lot number is "A" or "B" on the program's side and "C" or "D" on the
+// raw side, so that each side adds to the lots it made itself and neither to the other's.
 struct InLine {
     int product;
     int quantity;
     double price;
     bool exp;
-    const char *lot;
+    int lot;
+    const char *projectLot() const { return lot ? "B" : "A"; }
+    const char *rawLot() const { return lot ? "D" : "C"; }
 };
 
 // One side's time per document, in milliseconds.
@@ -179,13 +183,12 @@ public:
     {
         Times t;
         QElapsedTimer clock;
-        const char *lots[] = {"A", "B"};
         for (int n = 0; n < kDocuments; ++n) {
             const int supplier = 1 + m_rnd.bounded(kSuppliers);
             QList<InLine> lines;
             for (int i = 0; i < kLines; ++i)
                 lines.append({1 + m_rnd.bounded(kProducts), 1 + m_rnd.bounded(50), double(1 + m_rnd.bounded(3)),
-                              m_rnd.bounded(2) == 0, lots[m_rnd.bounded(2)]});
+                              m_rnd.bounded(2) == 0, int(m_rnd.bounded(2))});
             auto record = buildRecord(supplier, lines);
             clock.start();
             record->Save();
@@ -236,7 +239,7 @@ private:
             det->setProductDes(loaded<productDes>(l.product));
             det->setPrice(money(l.price));
             det->setQuantity(l.quantity);
-            det->setLot(QString::fromLatin1(l.lot));
+            det->setLot(QString::fromLatin1(l.projectLot()));
             det->setExp(l.exp ? QDate(2027, 6, 30) : QDate());
             dets->Add(det);
         }
@@ -346,13 +349,13 @@ private:
                 bindText(m_enterLine, 5, exp);
             else
                 sqlite3_bind_null(m_enterLine, 5);
-            bindText(m_enterLine, 6, l.lot);
+            bindText(m_enterLine, 6, l.rawLot());
             m_raw.run(m_enterLine);
             sqlite3_bind_int(m_findLot, 1, l.product);
             sqlite3_bind_double(m_findLot, 2, l.price);
             bindText(m_findLot, 3, exp ? exp : "1899-12-30 00:00:00");
             sqlite3_bind_int(m_findLot, 4, supplier);
-            bindText(m_findLot, 5, l.lot);
+            bindText(m_findLot, 5, l.rawLot());
             bindText(m_findLot, 6, kDayText);
             const qint64 found = m_raw.run(m_findLot);
             if (found > 0) {
@@ -370,7 +373,7 @@ private:
             else
                 sqlite3_bind_null(m_newLot, 5);
             sqlite3_bind_int(m_newLot, 6, supplier);
-            bindText(m_newLot, 7, l.lot);
+            bindText(m_newLot, 7, l.rawLot());
             bindText(m_newLot, 8, kDayText);
             m_raw.run(m_newLot);
         }

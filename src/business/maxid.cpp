@@ -52,7 +52,11 @@ qint32 MaxID::TakeNext() const
     const qint32 last = GetMaxID();
     if (last == std::numeric_limits<qint32>::max())
         db::raiseOverflow();
-    IncreaseMaxID();
+    // The row and its value were just read: a plain step, without reading the value back.
+    if (db::Statement(SharedConnection(), QStringLiteral("UPDATE MAX_ID SET maxID=maxID+1 WHERE tableName=?"), {ClassName})
+            .execute()
+        != 1)
+        raise(kMaxIDNoRow);
     return last + 1;
 }
 

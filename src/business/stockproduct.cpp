@@ -45,24 +45,26 @@ void StockProduct::Save()
             .append(QStringLiteral("SupID"), db::DataType::Integer, 4, m_supplier.key())
             .append(QStringLiteral("Lo"), db::DataType::Text, m_lot.isEmpty() ? 1 : int(m_lot.size()), m_lot)
             .append(QStringLiteral("Ent"), db::DataType::Date, 7, m_enterDate);
-        const db::RecordsetPtr equal = find.Execute(1);
-        if (equal->isEOF()) {
+        // The first equal lot's ID, read straight from one prepared statement: a save looks
+        // up a lot for every line.
+        const QVariant equal = find.ExecuteScalar();
+        if (!equal.isValid()) {
             SaveScope::storable([&] { return m_price * m_stockQuantity; });
             Entity::Save();
             return;
         }
-        // Read under the save's write lock: the lot's quantity and value must stay within their
-        // types. The row must stay above zero (a negative quantity is refused by the table).
-        const qint32 lotID = equal->intValue(QStringLiteral("stockProductID"));
-        const qint64 quantity =
-            SharedConnection().scalar(QStringLiteral("SELECT stockQuantity FROM stockProduct WHERE stockProductID = ?"), {lotID})
-                .toLongLong()
-            + m_stockQuantity;
+        // The lot's row must stay above zero (a negative quantity is refused by the table), and
+        // its quantity and value within their types: beyond them the save is refused and rolled back.
+        db::Statement add(SharedConnection(),
+                          QStringLiteral("UPDATE stockProduct SET stockQuantity = stockQuantity + ? WHERE stockProductID = ? "
+                                         "RETURNING stockQuantity"),
+                          {m_stockQuantity, equal});
+        if (!add.step())
+            return;
+        const qint64 quantity = add.rawValue(0).toLongLong();
         if (quantity != qint32(quantity))
             SaveScope::refuseOverflow();
         SaveScope::storable([&] { return m_price * quantity; });
-        SharedConnection().Execute(QStringLiteral("UPDATE stockProduct SET stockQuantity = ? WHERE stockProductID = ?"),
-                                   {quantity, lotID});
     });
 }
 

@@ -21,6 +21,8 @@ namespace {
 constexpr double kChoiceColumns[] = {0.171315, 0.5233645, 0.2242991};
 constexpr double kLineColumns[] = {0.05177435, 0.2252759, 0.09589761, 0.05936793, 0.109589,
                                    0.1004422,  0.1263294, 0.09434438, 0.112638,   0.112638};
+// 批号: a lot number is read whole, however narrow its share of the grid.
+constexpr int kLotColumn = 7;
 
 db::AppError asAppError(const std::exception &e)
 {
@@ -37,6 +39,8 @@ void ResizeLineGrid(ui::DataGrid &grid, int hiddenFrom)
             grid.setColumnWidthTwips(c, width * kLineColumns[c]);
         grid.setColumnVisible(c, c < hiddenFrom);
     }
+    if (kLotColumn < grid.columnCount())
+        grid.widenToContents(kLotColumn);
 }
 
 db::Currency TotalOf(const QLineEdit &box)

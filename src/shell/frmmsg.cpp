@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 frmMsg::frmMsg(QWidget *owner)
     : ui::Form(owner)
@@ -28,13 +30,33 @@ frmMsg::frmMsg(QWidget *owner)
 
 void frmMsg::formLoad()
 {
-    setClientSize(5000, 405);
+    setClientSize(kWidth, kHeight);
+}
+
+// A message longer than the bar widens the window, within the screen, so that it reads whole.
+void frmMsg::fitToMessage()
+{
+    const int need = m_captionBar->indent() * 2 + m_captionBar->fontMetrics().horizontalAdvance(windowTitle()) + 4;
+    int width = std::max(ui::toPixels(kWidth), need);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width());
+    if (width == client()->width())
+        return;
+    const QPoint centre = frameGeometry().center();
+    setClientSize(ui::toTwips(width), kHeight);
+    if (isVisible()) {
+        QRect r = frameGeometry();
+        r.moveCenter(centre);
+        move(r.topLeft());
+    }
 }
 
 void frmMsg::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowTitleChange) {
         m_captionBar->setText(windowTitle());
+        if (isLoaded())
+            fitToMessage();
         if (isVisible())
             m_captionBar->repaint();
     }

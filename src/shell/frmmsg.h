@@ -20,5 +20,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static constexpr int kWidth = 5000; // twips
+    static constexpr int kHeight = 405;
+    void fitToMessage();
+
     QLabel *m_captionBar;
 };

@@ -14,6 +14,32 @@ QString trimBlanks(const QString &text)
     return text.mid(start, end - start);
 }
 
+namespace {
+// "YYYY-MM-DD HH:MM:SS" written digit by digit (the years are 1601 to 9999, or the zero
+// date's): every bound date passes here, and formatting dates by pattern costs many times more.
+QString dbText(const QDate &d, int hour, int minute, int second)
+{
+    const int year = d.year();
+    char16_t text[19];
+    const auto put = [&text](int at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            text[at + i] = char16_t(u'0' + value % 10);
+    };
+    put(0, year, 4);
+    text[4] = u'-';
+    put(5, d.month(), 2);
+    text[7] = u'-';
+    put(8, d.day(), 2);
+    text[10] = u' ';
+    put(11, hour, 2);
+    text[13] = u':';
+    put(14, minute, 2);
+    text[16] = u':';
+    put(17, second, 2);
+    return QString(reinterpret_cast<const QChar *>(text), 19);
+}
+} // namespace
+
 QDate checkedDate(const QDate &value)
 {
     if (value.isValid() && (value < firstDate() || value > lastDate()))
@@ -25,14 +51,13 @@ QString toDbText(const QDateTime &value)
 {
     if (!value.isValid())
         return toDbText(QDate());
-    checkedDate(value.date());
-    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QTime t = value.time();
+    return dbText(checkedDate(value.date()), t.hour(), t.minute(), t.second());
 }
 
 QString toDbText(const QDate &value)
 {
-    const QDate d = value.isValid() ? checkedDate(value) : zeroDateStorage();
-    return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
+    return dbText(value.isValid() ? checkedDate(value) : zeroDateStorage(), 0, 0, 0);
 }
 
 namespace {

@@ -4,15 +4,21 @@
 #include "controls.h"
 #include "guard.h"
 #include "recordsetmodel.h"
+#include "textfit.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyleOptionHeaderV2>
+#include <QToolTip>
 
 namespace ui {
 
-// Column headers with the grid's caption line above them.
+// Column headers with the grid's caption line above them. A caption wider than its column is
+// fitted: half a point or a point smaller on one line, else on two lines (the header grows),
+// smaller still where two lines need it.
 class GridHeader : public QHeaderView {
 public:
     explicit GridHeader(QWidget *parent)
@@ -32,6 +38,19 @@ public:
     QSize sizeHint() const override
     {
         QSize s = QHeaderView::sizeHint();
+        for (int i = 0; i < count(); ++i) {
+            if (isSectionHidden(i))
+                continue;
+            const Caption c = fitted(i);
+            if (c.asDesigned)
+                continue;
+            QStyleOptionHeaderV2 opt;
+            initStyleOption(&opt);
+            initStyleOptionForIndex(&opt, i);
+            opt.text = c.text;
+            opt.fontMetrics = QFontMetrics(c.font);
+            s.setHeight(std::max(s.height(), style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), this).height()));
+        }
         s.rheight() += band();
         return s;
     }
@@ -39,7 +58,21 @@ public:
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
     {
-        QHeaderView::paintSection(painter, rect.adjusted(0, band(), 0, 0), logicalIndex);
+        const QRect section = rect.adjusted(0, band(), 0, 0);
+        const Caption c = fitted(logicalIndex);
+        if (c.asDesigned)
+            return QHeaderView::paintSection(painter, section, logicalIndex);
+        QStyleOptionHeaderV2 opt;
+        initStyleOption(&opt);
+        initStyleOptionForIndex(&opt, logicalIndex);
+        opt.rect = section;
+        opt.text = c.text;
+        opt.textElideMode = Qt::ElideNone;
+        opt.fontMetrics = QFontMetrics(c.font);
+        painter->save();
+        painter->setFont(c.font);
+        style()->drawControl(QStyle::CE_Header, &opt, painter, this);
+        painter->restore();
     }
     void paintEvent(QPaintEvent *event) override
     {
@@ -56,6 +89,78 @@ protected:
     }
 
 private:
+    struct Caption {
+        QFont font;
+        QString text;
+        bool asDesigned = true;
+    };
+
+    // The caption of a section as it is drawn at the section's width.
+    Caption fitted(int logicalIndex) const
+    {
+        Caption c{font(), model() ? model()->headerData(logicalIndex, orientation()).toString() : QString()};
+        if (c.text.isEmpty())
+            return c;
+        QStyleOptionHeaderV2 opt;
+        initStyleOption(&opt);
+        initStyleOptionForIndex(&opt, logicalIndex);
+        opt.rect = QRect(0, 0, sectionSize(logicalIndex), fontMetrics().height() * 2);
+        const int room = style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this).width();
+        const auto widest = [&](const QFont &f, const QStringList &lines) {
+            const QFontMetricsF fm(f);
+            qreal w = 0;
+            for (const QString &l : lines)
+                w = std::max(w, fm.horizontalAdvance(l));
+            return w;
+        };
+        const QString text = c.text;
+        if (widest(c.font, {text}) <= room)
+            return c;
+        c.asDesigned = false;
+        const double design = font().pointSizeF();
+        const double smallest = smallestSize(font());
+        QFont f = font();
+        for (double size = design - 0.5; size >= design - 1 && size >= smallest; size -= 0.5) {
+            f.setPointSizeF(size);
+            if (widest(f, {text}) <= room) {
+                c.font = f;
+                return c;
+            }
+        }
+        // Two lines: before the word a column name ends with where that fits, else where the
+        // lines' widths come nearest each other.
+        static const QStringList kLastWords{QStringLiteral("快捷码"), QStringLiteral("编号"), QStringLiteral("时间"),
+                                            QStringLiteral("日期"),   QStringLiteral("金额"), QStringLiteral("名称"),
+                                            QStringLiteral("数量"),   QStringLiteral("单价"), QStringLiteral("天数")};
+        QStringList best;
+        for (const QString &word : kLastWords) {
+            if (text.size() > word.size() && text.endsWith(word)) {
+                const QStringList lines{text.chopped(word.size()).trimmed(), word};
+                if (widest(font(), lines) <= room)
+                    best = lines;
+                break;
+            }
+        }
+        const bool byWord = !best.isEmpty();
+        for (int at = 1; !byWord && at < text.size(); ++at) {
+            const bool inWord = text[at - 1].isLetterOrNumber() && text[at].isLetterOrNumber()
+                                && text[at - 1].unicode() < 0x2E80 && text[at].unicode() < 0x2E80;
+            if (inWord)
+                continue;
+            const QStringList lines{text.left(at).trimmed(), text.mid(at).trimmed()};
+            if (best.isEmpty() || widest(font(), lines) < widest(font(), best))
+                best = lines;
+        }
+        c.text = best.join(QLatin1Char('\n'));
+        for (double size = design; size >= smallest; size -= 0.5) {
+            f.setPointSizeF(size);
+            c.font = f;
+            if (widest(f, best) <= room)
+                break;
+        }
+        return c;
+    }
+
     QString m_caption;
 };
 
@@ -194,6 +299,22 @@ void DataGrid::focusInEvent(QFocusEvent *event)
     followCursor();
 }
 
+bool DataGrid::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString text = index.data().toString();
+        if (index.isValid() && !text.isEmpty() && oneLineWidth(index) > visualRect(index).width()) {
+            const QString hint = index.data(Qt::ToolTipRole).toString();
+            QToolTip::showText(help->globalPos(), hint.isEmpty() ? text : text + QLatin1Char('\n') + hint, viewport(),
+                               visualRect(index));
+            return true;
+        }
+    }
+    return QTableView::viewportEvent(event);
+}
+
 void DataGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     QTableView::mouseReleaseEvent(event);
@@ -240,6 +361,27 @@ void DataGrid::setColumnWidthTwips(int column, double twips)
 {
     requireColumn(column);
     setColumnWidth(column, toPixels(twips));
+}
+
+// The width a cell's text takes on one line, with the cell's margins.
+int DataGrid::oneLineWidth(const QModelIndex &index) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features &= ~QStyleOptionViewItem::WrapText;
+    option.rect = visualRect(index);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width();
+}
+
+void DataGrid::widenToContents(int column)
+{
+    requireColumn(column);
+    int need = 0;
+    for (int r = 0; r < rowCount(); ++r)
+        need = std::max(need, oneLineWidth(m_model->index(r, column)));
+    need += showGrid() ? 1 : 0; // the grid line takes the column's last pixel
+    if (columnWidth(column) < need)
+        setColumnWidth(column, need);
 }
 
 int DataGrid::columnWidthTwips(int column) const

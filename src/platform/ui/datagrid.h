@@ -50,6 +50,8 @@ public:
     QString columnCaption(int column) const;
     void setColumnWidthTwips(int column, double twips);
     int columnWidthTwips(int column) const;
+    // Widens a column to its widest cell; a column already wide enough stays.
+    void widenToContents(int column);
     void setColumnVisible(int column, bool visible);
     bool isColumnVisible(int column) const;
     // A display format of the forms language: "\"￥\"#,##0.00", "yyyy-mm-dd", "0;(0)".
@@ -62,7 +64,8 @@ public:
     QString caption() const;
     // The font of the column headers (the cells take the grid's font).
     void setHeadFont(const QFont &font);
-    // The hint shown when the mouse rests on the grid, over any cell.
+    // The hint shown when the mouse rests on the grid, over any cell. A cell too narrow for
+    // its text shows it shortened with "…", and the whole text when the mouse rests on it.
     void setToolTipText(const QString &text);
 
     // The current row (that of the result set's cursor), or -1.
@@ -86,6 +89,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void fetch();
@@ -93,6 +97,7 @@ private:
     void followCursor();
     void followView(const QModelIndex &current);
     void requireColumn(int column) const;
+    int oneLineWidth(const QModelIndex &index) const;
 
     db::DataSource *m_source = nullptr;
     QString m_member;

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "buttons.h"
+#include "textfit.h"
 #include "chart.h"
 #include "datagrid.h"
 #include "datepicker.h"
@@ -12,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -117,6 +121,7 @@ void Form::Load()
     // A failing load leaves the window loaded, as far as it got.
     m_loaded = true;
     registry().append(this);
+    growToCaptions();
     guard([this] { formLoad(); }, m_loadErrorStyle);
 }
 
@@ -144,6 +149,35 @@ void Form::setVisible(bool visible)
     if (visible && !m_anchored) {
         m_anchor = pos();
         m_anchored = true;
+    }
+}
+
+// Option buttons and check boxes were laid out 12 pixels high for a font that fits there; ours
+// needs more. Each takes the height its caption needs, growing evenly up and down, where that
+// leaves it inside its container and clear of the controls beside it; elsewhere its caption
+// is fitted as it is drawn.
+void Form::growToCaptions()
+{
+    for (QObject *o : std::as_const(m_controls)) {
+        auto *button = qobject_cast<QAbstractButton *>(o);
+        if (!button || !(qobject_cast<QRadioButton *>(o) || qobject_cast<QCheckBox *>(o)) || button->text().isEmpty())
+            continue;
+        const int need = int(std::ceil(QFontMetricsF(button->font()).tightBoundingRect(shownText(button->text())).height())) + 2;
+        const QRect at = button->geometry();
+        if (at.height() >= need || !button->parentWidget())
+            continue;
+        const int more = need - at.height();
+        const QRect grown = at.adjusted(0, -(more / 2), 0, more - more / 2);
+        if (!button->parentWidget()->rect().contains(grown))
+            continue;
+        bool clear = true;
+        for (QObject *sibling : button->parentWidget()->children()) {
+            auto *w = qobject_cast<QWidget *>(sibling);
+            if (w && w != button && !w->isWindow() && w->geometry().intersects(grown) && !w->geometry().intersects(at))
+                clear = false;
+        }
+        if (clear)
+            button->setGeometry(grown);
     }
 }
 
@@ -328,7 +362,7 @@ QPlainTextEdit *Form::multiLineTextBox(const QString &name, const Place &place, 
 
 QPushButton *Form::button(const QString &name, const QString &caption, const Place &place, QWidget *container)
 {
-    auto *b = new QPushButton(caption);
+    auto *b = new PushButton(caption);
     b->setAutoDefault(false);
     b->setDefault(false);
     return placed(b, name, place, container);
@@ -363,12 +397,12 @@ QComboBox *Form::comboBox(const QString &name, const Place &place, QWidget *cont
 
 QCheckBox *Form::checkBox(const QString &name, const QString &caption, const Place &place, QWidget *container)
 {
-    return placed(new QCheckBox(caption), name, place, container);
+    return placed(new CheckBox(caption), name, place, container);
 }
 
 QRadioButton *Form::optionButton(const QString &name, const QString &caption, const Place &place, QWidget *container)
 {
-    return placed(new QRadioButton(caption), name, place, container);
+    return placed(new OptionButton(caption), name, place, container);
 }
 
 Frame *Form::frame(const QString &name, const QString &caption, const Place &place, QWidget *container)

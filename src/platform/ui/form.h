@@ -182,6 +182,7 @@ private:
     bool fixedBorder() const;
     void fixSize();
     void beforeFirstShow();
+    void growToCaptions();
     bool handleKey(QObject *control, QKeyEvent *event);
 
     QWidget *m_client = nullptr;

@@ -1,23 +1,13 @@
 #include "frame.h"
 
+#include "textfit.h"
+
 #include <QPainter>
 #include <QStyle>
 
 namespace ui {
 
 namespace {
-
-// The caption as it reads, its access-key marks taken out.
-QString shownText(const QString &caption)
-{
-    QString shown;
-    for (int i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
-        shown += caption[i];
-    }
-    return shown;
-}
 
 constexpr int kCaptionLeft = 6;
 

@@ -1,6 +1,11 @@
 #include "label.h"
 
+#include "textfit.h"
+
 #include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
 
 namespace ui {
 
@@ -28,6 +33,23 @@ bool Label::event(QEvent *e)
         }
     }
     return true;
+}
+
+void Label::paintEvent(QPaintEvent *e)
+{
+    const QRect box = contentsRect();
+    const QString shown = shownText(text());
+    const QFontMetrics fm = fontMetrics();
+    const bool lines = shown.contains(QLatin1Char('\n'))
+                       || (wordWrap() && fm.horizontalAdvance(shown) > box.width()
+                           && fm.boundingRect(box, int(alignment()) | Qt::TextWordWrap, shown).height() <= box.height());
+    const FittedLine fitted = lines ? FittedLine() : fitLine(font(), text(), box, alignment(), smallestSize(font()));
+    if (fitted.asDesigned)
+        return QLabel::paintEvent(e);
+    QPainter p(this);
+    p.setFont(fitted.font);
+    style()->drawItemText(&p, fitted.line, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextDontClip,
+                          palette(), isEnabled(), text(), foregroundRole());
 }
 
 } // namespace ui

@@ -5,7 +5,9 @@
 namespace ui {
 
 // A label. An access key in its caption ("用户代码(&C)：") is shown underlined, and Alt with
-// that key puts the focus on the next control of the tab order that can take it.
+// that key puts the focus on the next control of the tab order that can take it. A caption
+// that would be cut off where the label lays it out is fitted into the label (see fitLine); a
+// caption that wraps onto lines the label has room for keeps its lines.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -13,6 +15,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace ui

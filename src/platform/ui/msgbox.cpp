@@ -4,6 +4,8 @@
 #include "pointer.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -11,6 +13,23 @@
 namespace ui {
 
 namespace {
+
+// The title bar's icon and its three buttons, with their margins.
+constexpr int kTitleBarControls = 160;
+
+// A box is as narrow as its text, and the window manager shortens a title that does not fit
+// its title bar ("系…示"). The box is kept wide enough for its title in a bold font half again
+// as large as the text's, beside the title bar's icon and buttons.
+void keepTitleWhole(QMessageBox &box)
+{
+    QFont title = box.font();
+    title.setPointSizeF(title.pointSizeF() * 1.5);
+    title.setBold(true);
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarControls;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
 
 class BoxService final : public MessageService {
 public:
@@ -52,6 +71,7 @@ public:
             break;
         }
         box.setEscapeButton(escape);
+        keepTitleWhole(box);
         box.exec();
         QAbstractButton *clicked = box.clickedButton();
         return MsgAnswer((clicked ? clicked : escape)->property("answer").toInt());

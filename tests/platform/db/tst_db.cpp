@@ -42,7 +42,10 @@ private slots:
             "CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT COLLATE NOCASE, amount MONEY, d DATETIME, flag BOOLEAN);"
             "CREATE TABLE saved_query(name TEXT PRIMARY KEY COLLATE NOCASE, params TEXT NOT NULL, sql TEXT NOT NULL);"
             "CREATE VIEW v_all AS SELECT id, name FROM t;"
-            "INSERT INTO saved_query VALUES('q_byname', 'X', 'SELECT id FROM t WHERE name=?1');"));
+            "INSERT INTO saved_query VALUES('q_byname', 'X', 'SELECT id FROM t WHERE name=?1');"
+            "CREATE TABLE query_money(name TEXT PRIMARY KEY COLLATE NOCASE, columns TEXT NOT NULL);"
+            "INSERT INTO saved_query VALUES('q_total', '', 'SELECT TOTAL(amount) AS total FROM t');"
+            "INSERT INTO query_money VALUES('q_total', 'total');"));
     }
     void init() { m_conn.Execute(QStringLiteral("DELETE FROM t")); }
 
@@ -243,6 +246,24 @@ private slots:
         QCOMPARE(db::trimBlanks(QStringLiteral("   ")), QString());
     }
 
+    void dateTexts_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first day") << QVariant(QDate(1601, 1, 1)) << "1601-01-01 00:00:00";
+        QTest::newRow("last day") << QVariant(QDate(9999, 12, 31)) << "9999-12-31 00:00:00";
+        QTest::newRow("zero date") << QVariant(QDate()) << "1899-12-30 00:00:00";
+        QTest::newRow("time of day") << QVariant(QDateTime(QDate(2004, 2, 29), QTime(7, 8, 9, 999))) << "2004-02-29 07:08:09";
+        QTest::newRow("last second") << QVariant(QDateTime(QDate(2003, 12, 31), QTime(23, 59, 59))) << "2003-12-31 23:59:59";
+        QTest::newRow("no date and time") << QVariant(QDateTime()) << "1899-12-30 00:00:00";
+    }
+    void dateTexts()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QCOMPARE(value.typeId() == QMetaType::QDate ? db::toDbText(value.toDate()) : db::toDbText(value.toDateTime()), text);
+    }
+
     void datesAsText()
     {
         const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
@@ -372,10 +393,60 @@ private slots:
         view.CommandText = QStringLiteral("v_all");
         QCOMPARE(view.Execute()->RecordCount(), 2);
 
+        // One value alone reads as the result set would: a money column as money.
+        m_conn.Execute(QStringLiteral("UPDATE t SET amount = 1.25"));
+        db::Command total;
+        total.ActiveConnection = &m_conn;
+        total.type = db::CommandType::StoredProc;
+        total.CommandText = QStringLiteral("q_total");
+        QCOMPARE(total.ExecuteScalar(), QVariant::fromValue(Currency::fromString(QStringLiteral("2.5"))));
+        QCOMPARE(total.ExecuteScalar(), total.Execute()->value(0));
+
         cmd.Parameters.clear();
         QVERIFY_RAISES(cmd.Execute(), db::RuntimeErr::GenericFailure);
+        QVERIFY_RAISES(cmd.ExecuteScalar(), db::RuntimeErr::GenericFailure);
         view.CommandText = QStringLiteral("nosuch");
         QVERIFY_RAISES(view.Execute(), db::RuntimeErr::GenericFailure);
+    }
+
+    // A saved query is resolved once while the file stays as it was; a committed change to
+    // it, through this connection or another, is what the next call runs.
+    void savedQueryChangesAreSeen()
+    {
+        m_conn.Execute(QStringLiteral("INSERT INTO t(id, name) VALUES(1, 'a'), (2, 'b')"));
+        const auto byName = [this](const char *name) {
+            db::Command cmd;
+            cmd.ActiveConnection = &m_conn;
+            cmd.type = db::CommandType::StoredProc;
+            cmd.CommandText = QStringLiteral("q_ByName");
+            cmd.append(QStringLiteral("X"), db::DataType::Text, 6, QString::fromLatin1(name));
+            return cmd.ExecuteScalar();
+        };
+        QCOMPARE(byName("B"), QVariant(qlonglong(2)));
+        QVERIFY(!byName("z").isValid());
+        m_conn.Execute(QStringLiteral("UPDATE saved_query SET sql = 'SELECT -id FROM t WHERE name=?1' WHERE name = 'q_byname'"));
+        QCOMPARE(byName("b"), QVariant(qlonglong(-2)));
+        {
+            db::Connection other;
+            other.Open(m_conn.path());
+            other.Execute(QStringLiteral("UPDATE saved_query SET sql = 'SELECT id * 10 FROM t WHERE name=?1' WHERE name = 'q_byname'"));
+        }
+        QCOMPARE(byName("b"), QVariant(qlonglong(20)));
+        // Inside transactions (a save) as well.
+        for (const auto &[sql, id] : {std::pair{"SELECT id + 100 FROM t WHERE name=?1", 101},
+                                      std::pair{"SELECT id FROM t WHERE name=?1", 1}}) {
+            {
+                db::Transaction tx(m_conn);
+                QVERIFY(byName("a").isValid());
+                tx.commit();
+            }
+            db::Connection other;
+            other.Open(m_conn.path());
+            other.Execute(QStringLiteral("UPDATE saved_query SET sql = ? WHERE name = 'q_byname'"), {QString::fromLatin1(sql)});
+            db::Transaction tx(m_conn);
+            QCOMPARE(byName("a"), QVariant(qlonglong(id)));
+            tx.commit();
+        }
     }
 
     // Another connection (the report connection is one) commits while a result set is open.
@@ -447,6 +518,34 @@ private slots:
         QVERIFY(a.step());
         QVERIFY(b.step());
         QVERIFY(!a.step());
+    }
+
+    // Statements are kept per text for reuse: one in use while its connection closes and opens
+    // again finalizes itself, and a text that failed to prepare is prepared anew next time.
+    void keptStatements()
+    {
+        auto held = std::make_unique<db::Statement>(m_conn, QStringLiteral("SELECT count(*) FROM t"));
+        const QString path = m_conn.path();
+        m_conn.Close();
+        m_conn.Open(path);
+        held.reset();
+        QCOMPARE(m_conn.scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
+        QVERIFY_RAISES(m_conn.scalar(QStringLiteral("SELECT extra FROM t")), db::RuntimeErr::GenericFailure);
+        m_conn.Execute(QStringLiteral("ALTER TABLE t ADD COLUMN extra INTEGER"));
+        m_conn.Execute(QStringLiteral("INSERT INTO t(id, extra) VALUES(1, 7)"));
+        QCOMPARE(m_conn.scalar(QStringLiteral("SELECT extra FROM t")).toInt(), 7);
+        m_conn.Execute(QStringLiteral("ALTER TABLE t DROP COLUMN extra"));
+        // A text bound again in place of another, and a statement run again with new values.
+        db::Statement twice(m_conn, QStringLiteral("SELECT ?1 || ?2"));
+        twice.bind(1, QStringLiteral("a"));
+        twice.bind(1, QStringLiteral("长"));
+        twice.bind(2, QStringLiteral("b"));
+        QVERIFY(twice.step());
+        QCOMPARE(twice.rawValue(0).toString(), QStringLiteral("长b"));
+        twice.reset();
+        twice.bind(2, QStringLiteral("c"));
+        QVERIFY(twice.step());
+        QCOMPARE(twice.rawValue(0).toString(), QStringLiteral("长c"));
     }
 
     // Money is kept as a double: exact to the ten-thousandth below 2^39; beyond, a write is

@@ -32,8 +32,11 @@
 #include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -99,6 +102,29 @@ public:
         if (member == QLatin1String("All"))
             return rs;
         throw db::AppError(db::errNumber(100), QStringLiteral("请求的数据成员没有找到"));
+    }
+};
+
+// Answers the real message box that opens while it lives, noting its width and title.
+class RealBoxWatch : public QObject {
+public:
+    RealBoxWatch() { qApp->installEventFilter(this); } // after the environment's: it sees the box first
+    ~RealBoxWatch() override { qApp->removeEventFilter(this); }
+    int width = 0;
+    QString title;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *box = qobject_cast<QMessageBox *>(watched); box && event->type() == QEvent::Show) {
+            box->setProperty(ui::kModalServiceProperty, true);
+            QTimer::singleShot(0, box, [this, box] {
+                width = box->width();
+                title = box->windowTitle();
+                box->buttons().value(0)->click();
+            });
+        }
+        return false;
     }
 };
 
@@ -173,6 +199,22 @@ private slots:
     }
 
     // ---- guard ---------------------------------------------------------------------
+
+    // A short message keeps its title whole: the box leaves room for the title in a bold title-bar
+    // font half again as large as the text's, beside the bar's icon and three buttons.
+    void realBoxKeepsItsTitleWhole()
+    {
+        ui::MessageService *scripted = &ui::messageService();
+        ui::setMessageService(nullptr);
+        RealBoxWatch watch;
+        ui::MsgBox(QStringLiteral("已存盘"), MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kTitleTip);
+        ui::setMessageService(scripted);
+        QCOMPARE(watch.title, ui::kTitleTip);
+        QFont bar = QApplication::font();
+        bar.setPointSizeF(bar.pointSizeF() * 1.5);
+        bar.setBold(true);
+        QVERIFY2(watch.width >= QFontMetrics(bar).horizontalAdvance(ui::kTitleTip) + 150, qPrintable(QString::number(watch.width)));
+    }
 
     void guardShowsErrorAndKeepsWindow_data()
     {
@@ -1078,6 +1120,28 @@ private slots:
         grid->setToolTipText(QStringLiteral("双击鼠标左键将刷新右边的图表"));
         QCOMPARE(grid->toolTip(), QStringLiteral("双击鼠标左键将刷新右边的图表"));
         QCOMPARE(grid->model()->index(2, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("双击鼠标左键将刷新右边的图表"));
+    }
+
+    // A cell too narrow for its text shows it shortened, and whole when the mouse rests on it,
+    // above the grid's hint; a cell that fits shows the hint alone.
+    void gridShowsShortenedCellWholeOnHover()
+    {
+        ui::Form w;
+        w.setClientSize(9000, 4000);
+        ui::DataGrid *grid = w.dataGrid(QStringLiteral("dgCusS"), {0, 0, 9000, 3000});
+        grid->setRecordset(testdb::query(QStringLiteral("SELECT id, '北京市朝阳区第二人民医院' AS name FROM t ORDER BY id")));
+        grid->setColumnWidthTwips(1, 900);
+        grid->setToolTipText(QStringLiteral("双击选择"));
+        w.show();
+        const auto hover = [&](int column) {
+            QToolTip::hideText();
+            const QPoint at = grid->visualRect(grid->model()->index(0, column)).center();
+            QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(grid->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(hover(1), QStringLiteral("北京市朝阳区第二人民医院\n双击选择"));
+        QCOMPARE(hover(0), QStringLiteral("双击选择"));
     }
 
     void gridBindingByMember()

@@ -43,6 +43,21 @@ QStringList Command::moneyColumns(Connection &conn, const QString &name)
 
 Command::SavedQuery Command::resolveSavedQuery(Connection &conn, const QString &name)
 {
+    // Kept on the connection while the file is unchanged: a save runs the same saved query
+    // for every line, inside its transaction.
+    const QString key = QStringLiteral("saved query ") + name.toCaseFolded();
+    const QVariant kept = conn.remembered(key);
+    if (kept.isValid()) {
+        const QVariantList parts = kept.toList();
+        return SavedQuery{parts[0].toString(), parts[1].toStringList(), parts[2].toStringList()};
+    }
+    const SavedQuery q = lookUpSavedQuery(conn, name);
+    conn.remember(key, QVariantList{q.sql, q.params, q.money});
+    return q;
+}
+
+Command::SavedQuery Command::lookUpSavedQuery(Connection &conn, const QString &name)
+{
     SavedQuery q;
     {
         // One statement for the query and its money columns: each statement outside a
@@ -70,21 +85,40 @@ Command::SavedQuery Command::resolveSavedQuery(Connection &conn, const QString &
     return q;
 }
 
-RecordsetPtr Command::Execute(int maxRecords)
+Command::Prepared Command::prepare() const
 {
     if (!ActiveConnection)
         throw AppError(3709, QStringLiteral("连接无法用于执行此操作。在此上下文中它可能已被关闭或无效。"));
-    QVariantList values;
-    for (const Parameter &p : Parameters)
-        values.append(p.boundValue());
-    if (type == CommandType::Text)
-        return query(*ActiveConnection, CommandText, values, maxRecords);
-    const SavedQuery q = resolveSavedQuery(*ActiveConnection, CommandText);
-    if (q.params.size() != Parameters.size())
+    Prepared p;
+    for (const Parameter &param : Parameters)
+        p.values.append(param.boundValue());
+    if (type == CommandType::Text) {
+        p.query.sql = CommandText;
+        return p;
+    }
+    p.query = resolveSavedQuery(*ActiveConnection, CommandText);
+    if (p.query.params.size() != Parameters.size())
         throw AppError(RuntimeErr::GenericFailure,
                        QStringLiteral("Saved query %1 takes %2 parameters, %3 given.")
-                           .arg(CommandText).arg(q.params.size()).arg(Parameters.size()));
-    return query(*ActiveConnection, q.sql, values, maxRecords, q.money);
+                           .arg(CommandText).arg(p.query.params.size()).arg(Parameters.size()));
+    return p;
+}
+
+RecordsetPtr Command::Execute(int maxRecords)
+{
+    const Prepared p = prepare();
+    return query(*ActiveConnection, p.query.sql, p.values, maxRecords, p.query.money);
+}
+
+QVariant Command::ExecuteScalar()
+{
+    const Prepared p = prepare();
+    Statement stmt(*ActiveConnection, p.query.sql, p.values);
+    if (!stmt.step())
+        return {};
+    if (p.query.money.contains(stmt.columnName(0), Qt::CaseInsensitive))
+        return columnValue(stmt.handle(), 0, ColumnKind::Money);
+    return stmt.value(0);
 }
 
 } // namespace db

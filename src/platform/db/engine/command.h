@@ -21,6 +21,10 @@ public:
 
     Command &append(const QString &name, DataType type, int size, const QVariant &value);
     RecordsetPtr Execute(int maxRecords = 0);
+    // The first column of the first row, typed as a result set would read it; an invalid
+    // QVariant when there is no row. One prepared statement, no result set: for lookups of
+    // one value that run many times (inside a save).
+    QVariant ExecuteScalar();
 
     // What a saved query stands for (a view, or a row of saved_query): its SQL, its parameter
     // names and the columns it computes as money.
@@ -32,6 +36,14 @@ public:
     static SavedQuery resolveSavedQuery(Connection &conn, const QString &name);
     // The money columns declared for a view or saved query (none for a database without the list).
     static QStringList moneyColumns(Connection &conn, const QString &name);
+
+private:
+    struct Prepared {
+        SavedQuery query;
+        QVariantList values;
+    };
+    Prepared prepare() const;
+    static SavedQuery lookUpSavedQuery(Connection &conn, const QString &name);
 };
 
 } // namespace db

@@ -67,6 +67,7 @@ void Connection::Close()
     if (!m_db)
         return;
     dropStatements();
+    m_remembered.clear();
     // Closing rolls back whatever is still open.
     sqlite3_close_v2(m_db);
     m_lock.release();
@@ -77,28 +78,63 @@ void Connection::Close()
 
 void Connection::dropStatements()
 {
-    for (sqlite3_stmt *s : std::as_const(m_idle))
-        sqlite3_finalize(s);
-    m_idle.clear();
+    // Statements in use are finalized by their users, who see the connection has changed.
+    for (const auto &[sql, cached] : m_statements)
+        if (!cached.busy)
+            sqlite3_finalize(cached.stmt);
+    m_statements.clear();
 }
 
-sqlite3_stmt *Connection::takeStatement(const QByteArray &sql)
+CachedStatement *Connection::takeStatement(const QByteArray &sql)
 {
-    const auto it = m_idle.find(sql);
-    if (it == m_idle.end())
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end()) {
+        if (m_statements.size() >= kCacheLimit)
+            return nullptr;
+        it = m_statements.emplace(sql, CachedStatement{}).first;
+    } else if (it->second.busy) {
         return nullptr;
-    sqlite3_stmt *s = it.value();
-    m_idle.erase(it);
-    return s;
+    }
+    it->second.busy = true;
+    return &it->second;
 }
 
-void Connection::giveBack(const QByteArray &sql, sqlite3_stmt *stmt)
+void Connection::forgetStatement(const QByteArray &sql)
 {
-    if (m_idle.size() >= kCacheLimit || m_idle.contains(sql)) {
-        sqlite3_finalize(stmt);
-        return;
+    m_statements.erase(sql);
+}
+
+unsigned int Connection::dataVersion() const
+{
+    unsigned int version = 0;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK)
+        raiseEngineError();
+    return version;
+}
+
+QVariant Connection::remembered(const QString &key)
+{
+    // Outside a transaction another connection may have committed unseen: the version moves
+    // only when this connection next reads.
+    if (!inTransaction() || m_remembered.isEmpty())
+        return {};
+    if (dataVersion() != m_rememberedVersion) {
+        m_remembered.clear();
+        return {};
     }
-    m_idle.insert(sql, stmt);
+    return m_remembered.value(key);
+}
+
+void Connection::remember(const QString &key, const QVariant &value)
+{
+    if (!inTransaction())
+        return;
+    const unsigned int version = dataVersion();
+    if (version != m_rememberedVersion) {
+        m_remembered.clear();
+        m_rememberedVersion = version;
+    }
+    m_remembered.insert(key, value);
 }
 
 void Connection::raiseEngineError(const QString &context) const

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,6 +15,14 @@ struct sqlite3_stmt;
 namespace db {
 
 enum class ObjectState { Closed = 0, Open = 1 };
+
+// A prepared statement a connection keeps for its text; busy while a Statement uses it.
+// Entries stay where they are while others come and go, so a statement goes back without a
+// look-up.
+struct CachedStatement {
+    sqlite3_stmt *stmt = nullptr;
+    bool busy = false;
+};
 
 // Database: the program's database file, which must exist; the connection holds its folder
 // lock shared while it is open. File: any SQLite file of ours that must exist (the workgroup
@@ -57,17 +66,33 @@ public:
     // Throws the engine's current error as an AppError.
     [[noreturn]] void raiseEngineError(const QString &context = {}) const;
 
+    // What was read from the file and may be kept while it is unchanged (what a saved query
+    // stands for), inside the transactions of this connection: an invalid QVariant outside a
+    // transaction, once the connection has closed, or when a commit of this connection or
+    // another has changed the file since it was kept.
+    QVariant remembered(const QString &key);
+    void remember(const QString &key, const QVariant &value);
+
 private:
     friend class Statement;
     friend class Transaction;
-    sqlite3_stmt *takeStatement(const QByteArray &sql);
-    void giveBack(const QByteArray &sql, sqlite3_stmt *stmt);
+    struct TextHash {
+        size_t operator()(const QByteArray &text) const { return qHash(text); }
+    };
+    // The entry of that text, now busy (its statement still to prepare when the text is new);
+    // nullptr when it is busy already or the cache is full.
+    CachedStatement *takeStatement(const QByteArray &sql);
+    // Drops the entry of a statement that failed (its user finalizes the statement).
+    void forgetStatement(const QByteArray &sql);
     void dropStatements();
 
     sqlite3 *m_db = nullptr;
     QString m_path;
     quint64 m_generation = 0;
-    QHash<QByteArray, sqlite3_stmt *> m_idle;
+    std::unordered_map<QByteArray, CachedStatement, TextHash> m_statements;
+    unsigned int dataVersion() const;
+    QHash<QString, QVariant> m_remembered;
+    unsigned int m_rememberedVersion = 0;
     FolderLock m_lock;
     int m_savepoints = 0;
 };

@@ -16,11 +16,6 @@ namespace {
     throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
 }
 
-int bindText(sqlite3_stmt *stmt, int index, const QString &text)
-{
-    const QByteArray t = text.toUtf8();
-    return sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-}
 
 } // namespace
 
@@ -71,14 +66,26 @@ Statement::Statement(Connection &conn, const QByteArray &sql)
 {
     if (!m_db)
         closedConnection();
-    m_stmt = conn.takeStatement(sql);
-    if (!m_stmt && sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) != SQLITE_OK) {
+    CachedStatement *cached = conn.takeStatement(sql);
+    m_cached = cached;
+    if (cached && cached->stmt) {
+        m_stmt = cached->stmt;
+        return;
+    }
+    if (sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) != SQLITE_OK) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
+        if (cached)
+            conn.forgetStatement(sql);
         conn.raiseEngineError();
     }
-    if (!m_stmt) // text without a statement (blank or a comment)
+    if (!m_stmt) { // text without a statement (blank or a comment)
+        if (cached)
+            conn.forgetStatement(sql);
         throw AppError(RuntimeErr::GenericFailure, QStringLiteral("No statement in '%1'.").arg(QString::fromUtf8(sql)));
+    }
+    if (cached)
+        cached->stmt = m_stmt;
 }
 
 Statement::Statement(Connection &conn, const QString &sql, const QVariantList &values)
@@ -91,18 +98,37 @@ Statement::~Statement()
 {
     if (!m_stmt)
         return;
-    // A statement that cannot be reset, or whose connection has closed meanwhile, is not kept.
-    const bool reusable = m_conn->generation() == m_generation && sqlite3_reset(m_stmt) == SQLITE_OK
-                          && sqlite3_clear_bindings(m_stmt) == SQLITE_OK;
-    if (reusable)
-        m_conn->giveBack(m_sql, m_stmt);
-    else
-        sqlite3_finalize(m_stmt);
+    // A statement whose connection has closed meanwhile is its own to finalize; one that
+    // cannot be reset is not kept.
+    const bool sameConnection = m_conn->generation() == m_generation;
+    const bool reusable = sameConnection && sqlite3_reset(m_stmt) == SQLITE_OK && sqlite3_clear_bindings(m_stmt) == SQLITE_OK;
+    if (m_cached && sameConnection) {
+        if (reusable) {
+            m_cached->busy = false;
+            return;
+        }
+        m_conn->forgetStatement(m_sql);
+    }
+    sqlite3_finalize(m_stmt);
 }
 
 void Statement::fail() const
 {
     throw AppError(RuntimeErr::GenericFailure, QString::fromUtf8(sqlite3_errmsg(m_db)));
+}
+
+int Statement::bindText(int index, const QString &text)
+{
+    // Kept here while bound, so the engine need not copy it; a text bound again in its place
+    // goes once the new one is bound.
+    QByteArray t = text.toUtf8();
+    const int rc = sqlite3_bind_text(m_stmt, index, t.constData(), int(t.size()), SQLITE_STATIC);
+    if (rc == SQLITE_OK) {
+        if (size_t(index) > m_texts.size())
+            m_texts.resize(size_t(index));
+        m_texts[size_t(index) - 1] = std::move(t);
+    }
+    return rc;
 }
 
 void Statement::bindAll(const QVariantList &values)
@@ -144,10 +170,10 @@ void Statement::bind(int index, const QVariant &v)
             rc = sqlite3_bind_double(m_stmt, index, v.toDouble());
             break;
         case QMetaType::QDate:
-            rc = bindText(m_stmt, index, toDbText(v.toDate()));
+            rc = bindText(index, toDbText(v.toDate()));
             break;
         case QMetaType::QDateTime:
-            rc = bindText(m_stmt, index, toDbText(v.toDateTime()));
+            rc = bindText(index, toDbText(v.toDateTime()));
             break;
         case QMetaType::QByteArray: {
             const QByteArray b = v.toByteArray();
@@ -155,7 +181,7 @@ void Statement::bind(int index, const QVariant &v)
             break;
         }
         default:
-            rc = bindText(m_stmt, index, v.toString());
+            rc = bindText(index, v.toString());
             break;
         }
     }

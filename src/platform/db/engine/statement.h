@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -11,6 +12,7 @@ struct sqlite3_stmt;
 namespace db {
 
 class Connection;
+struct CachedStatement;
 
 // One prepared statement, taken from its connection's cache (or prepared when none is idle)
 // and handed back reset when the object goes. Every engine return code is checked: a
@@ -51,12 +53,15 @@ public:
 
 private:
     [[noreturn]] void fail() const;
+    int bindText(int index, const QString &text);
 
     Connection *m_conn;
     sqlite3 *m_db;
     quint64 m_generation;
     QByteArray m_sql;
     sqlite3_stmt *m_stmt = nullptr;
+    CachedStatement *m_cached = nullptr; // the connection's cache entry, when the statement is kept there
+    std::vector<QByteArray> m_texts;     // bound texts by parameter, alive while bound
 };
 
 // The typed value of one column of a stepped statement (shared by statements and result sets).

@@ -1,0 +1,93 @@
+#include "textfit.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace ui {
+
+QString shownText(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+double smallestSize(const QFont &font)
+{
+    return font.pointSizeF() * 0.75;
+}
+
+namespace {
+
+// The least move that brings [from, from + length) inside [start, start + room); none when it
+// is larger than the room.
+qreal inward(qreal from, qreal length, qreal start, qreal room)
+{
+    if (length > room)
+        return 0;
+    if (from < start)
+        return start - from;
+    if (from + length > start + room)
+        return start + room - (from + length);
+    return 0;
+}
+
+// A moved edge lands on whole pixels on the side that keeps the ink inside.
+int snapped(qreal value, qreal move)
+{
+    if (move > 0)
+        return int(std::ceil(value - 1e-6));
+    if (move < 0)
+        return int(std::floor(value + 1e-6));
+    return qRound(value);
+}
+
+} // namespace
+
+FittedLine fitLine(const QFont &font, const QString &caption, const QRect &box, Qt::Alignment align, double smallest)
+{
+    const QString shown = shownText(caption);
+    const double design = font.pointSizeF();
+    QFont f = font;
+    for (double size = design;; size -= 0.5) {
+        if (size != design)
+            f.setPointSizeF(size);
+        const QFontMetricsF fm(f);
+        const qreal advance = fm.horizontalAdvance(shown);
+        const QRectF ink = fm.tightBoundingRect(shown);
+        qreal x = box.left();
+        if (align & Qt::AlignRight)
+            x += box.width() - advance;
+        else if (align & Qt::AlignHCenter)
+            x += (box.width() - advance) / 2;
+        qreal top = box.top();
+        if (align & Qt::AlignBottom)
+            top += box.height() - fm.height();
+        else if (align & Qt::AlignVCenter)
+            top += (box.height() - fm.height()) / 2;
+        const QRectF at = ink.translated(x, top + fm.ascent());
+        const bool fits = at.width() <= box.width() && at.height() <= box.height();
+        if (!fits && design > 0 && size - 0.5 >= smallest)
+            continue;
+        qreal dx = inward(at.left(), at.width(), box.left(), box.width());
+        const qreal dy = inward(at.top(), at.height(), box.top(), box.height());
+        // Too wide even now: it reads from the start.
+        if (at.width() > box.width())
+            dx = box.left() - at.left();
+        FittedLine result;
+        result.font = f;
+        result.fits = fits;
+        result.asDesigned = size == design && std::abs(dx) < 0.5 && std::abs(dy) < 0.5;
+        result.line = QRect(snapped(x + dx, dx), snapped(top + dy, dy), int(std::ceil(advance)) + 1,
+                            int(std::ceil(fm.height())));
+        return result;
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+namespace ui {
+
+// A caption as it reads: access-key marks taken out, "&&" shown as one "&".
+QString shownText(const QString &caption);
+
+// Where one line of text stands when it is fitted by its glyphs' real extent.
+struct FittedLine {
+    QFont font;
+    QRect line;             // the line's box: draw the caption at its top left, unclipped
+    bool asDesigned = true; // the control's own drawing shows the caption whole
+    bool fits = true;       // false: too wide even at the smallest size
+};
+
+// Our font is taller and in places wider than the one the windows were laid out for. A caption
+// stands where its alignment puts it wherever its ink fits there; otherwise it moves the least
+// distance that brings its ink inside the box, and where the ink is larger than the box it takes
+// a font half a point smaller, step by step down to `smallest` points. A caption too wide even
+// then stands at the smallest size from its alignment's start.
+FittedLine fitLine(const QFont &font, const QString &caption, const QRect &box, Qt::Alignment align,
+                   double smallest);
+
+// The smallest size a caption of that font is shrunk to: three quarters of it.
+double smallestSize(const QFont &font);
+
+} // namespace ui

@@ -1,0 +1,322 @@
+#include "datagrid.h"
+#include "documents.h"
+#include "finance.h"
+#include "form.h"
+#include "frmchangepsw.h"
+#include "frmchart.h"
+#include "frmcus.h"
+#include "frmcusadd.h"
+#include "frmemp.h"
+#include "frmempadd.h"
+#include "frmid.h"
+#include "frmincome_prodets.h"
+#include "frmlogin.h"
+#include "frmmanu.h"
+#include "frmmanuadd.h"
+#include "frmmsg.h"
+#include "frmoper.h"
+#include "frmoperadd.h"
+#include "frmorddetlogin.h"
+#include "frmordincdets.h"
+#include "frmordprisel.h"
+#include "frmordrec.h"
+#include "frmpayment_prodets.h"
+#include "frmpro.h"
+#include "frmproadd.h"
+#include "frmproenter.h"
+#include "frmproentrecpaydets.h"
+#include "frmprologin.h"
+#include "frmqryarrearagesup.h"
+#include "frmqryarrsupprintselect.h"
+#include "frmqrycusarrearage.h"
+#include "frmqrycusarrprintselect.h"
+#include "frmqrystoproinfo.h"
+#include "frmsup.h"
+#include "frmsupadd.h"
+#include "goodsin.h"
+#include "inkcheck.h"
+#include "masterdata.h"
+#include "sales.h"
+#include "stock.h"
+#include "testfolder.h"
+#include "uitest.h"
+#include "windowregistry.h"
+#include "windowtest.h"
+
+#include <QHeaderView>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Texts as long as a medical-device trader's: company and partner names of a dozen characters
+// and more, long product names, lots of eleven characters, part payments.
+void fillTypicalData()
+{
+    testdb::executeScript(QStringLiteral(
+        "UPDATE manufacturer SET name = '上海康华医疗器械股份有限公司', address = '上海市浦东新区张江路1188号', "
+        "linkman = '王建国', tel = '021-58881234', juridicalPerson = '李德明', produceLicenseCode = '沪食药监械生产许20010123号' "
+        "WHERE manufacturerID = 1;"
+        "UPDATE productDes SET name = '一次性使用无菌注射器', stands = '5ml 带针', registerCode = '国械注准20153150123' "
+        "WHERE productDesID = 1;"
+        "UPDATE productDes SET name = '医用脱脂纱布块', stands = '8cm×10cm-8P' WHERE productDesID = 2;"
+        "UPDATE supplier SET name = '江苏华信医药物流有限公司', tel = '025-84561234' WHERE supplierID = 1;"
+        "UPDATE customer SET name = '北京市朝阳区第二人民医院', address = '北京市朝阳区建国路99号', tel = '010-65432100' "
+        "WHERE customerID = 1;"
+        "UPDATE employee SET name = '欧阳晓明' WHERE employeeID = 1;"
+        "UPDATE companyInfo SET name = '北京康泰医疗器械贸易有限公司';"));
+    using docs::InLine;
+    docs::goodsIn({{1, 200, "12.5", QDate(2026, 11, 5), QStringLiteral("L2026110501")},
+                   {2, 1500, "3.35", QDate(2027, 3, 1), QStringLiteral("L2027030112")}});
+    auto part = docs::goodsInRecord({{1, 50, "12.8", QDate(2026, 12, 1), QStringLiteral("L2026120103")}}, 2);
+    part->Save(docs::payment("300"));
+    docs::order({docs::saleLine(docs::lotOf(1), 20, "16.8"), docs::saleLine(docs::lotOf(2), 100, "4.5")})->Save();
+}
+
+QStringList clippedIn(QWidget *window)
+{
+    QStringList out;
+    QList<QWidget *> widgets{window};
+    widgets += window->findChildren<QWidget *>();
+    for (QWidget *w : std::as_const(widgets)) {
+        if (!w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0)
+            continue;
+        // Data rows may be shortened, as grids do.
+        auto *view = qobject_cast<QAbstractItemView *>(w->parentWidget());
+        if (view && w == view->viewport() && !qobject_cast<QHeaderView *>(view))
+            continue;
+        // A header's sections reach past its end where the grid scrolls sideways.
+        const QRectF bounds = view && w == view->viewport() ? QRectF() : QRectF(w->rect());
+        const inkcheck::Drawing d = inkcheck::drawingOf(w);
+        for (const QString &c : inkcheck::clippedTexts(d, bounds))
+            out << QStringLiteral("%1/%2 %3: %4").arg(window->objectName(), w->objectName(),
+                                                      QString::fromLatin1(w->metaObject()->className()), c);
+    }
+    return out;
+}
+
+// A dialog made as its opener makes it; the opener, when it has one, lives as long as the dialog.
+struct Opened {
+    std::shared_ptr<ui::Form> opener;
+    std::shared_ptr<ui::Form> dialog;
+};
+
+// Types a quick code, so that the picker grid under the box shows its matches.
+void typeCode(ui::Form &w, const char *box, const char *code)
+{
+    const QList<ui::DataGrid *> grids = w.findChildren<ui::DataGrid *>();
+    const auto shown = [&] { return std::count_if(grids.begin(), grids.end(), [](auto *g) { return g->isVisible(); }); };
+    const auto before = shown();
+    QTest::keyClicks(wintest::box(w, QString::fromLatin1(box)), QString::fromLatin1(code));
+    QCoreApplication::processEvents();
+    QVERIFY2(shown() > before, box);
+}
+
+// What a window shows after the operator has begun: its quick-code pickers open.
+const QHash<QString, std::function<void(ui::Form &)>> &pickersOpen()
+{
+    static const QHash<QString, std::function<void(ui::Form &)>> steps{
+        {QStringLiteral("frmOrdRec"), [](ui::Form &w) { typeCode(w, "txtCusSuo", "C"); }},
+        {QStringLiteral("frmOrdDetLogin"), [](ui::Form &w) { typeCode(w, "txtStoProSuo", "P"); }},
+        {QStringLiteral("frmProEnter"), [](ui::Form &w) { typeCode(w, "txtSupSuo", "S"); }},
+        {QStringLiteral("frmProLogin"), [](ui::Form &w) { typeCode(w, "txtProSuo", "P"); }},
+        {QStringLiteral("frmProAdd"), [](ui::Form &w) { typeCode(w, "txtPro(6)", "M"); }},
+    };
+    return steps;
+}
+using DialogMaker = std::function<Opened()>;
+
+template <class Opener>
+std::shared_ptr<Opener> registered(const QString &name)
+{
+    auto w = std::shared_ptr<Opener>(static_cast<Opener *>(shell::windowEntry(name)->create(nullptr)));
+    w->Load();
+    return w;
+}
+
+template <class Dialog, class Opener>
+Opened withOpener(const QString &opener)
+{
+    auto o = registered<Opener>(opener);
+    return {o, std::make_shared<Dialog>(o.get())};
+}
+
+template <class Dialog, class Opener>
+Opened withOpenerRef(const QString &opener)
+{
+    auto o = registered<Opener>(opener);
+    return {o, std::make_shared<Dialog>(*o)};
+}
+
+QList<std::pair<QString, DialogMaker>> dialogs()
+{
+    using namespace masterdata;
+    return {
+        {"frmCusAdd", [] { return withOpener<frmCusAdd, frmCus>("frmCus"); }},
+        {"frmEmpAdd", [] { return withOpener<frmEmpAdd, frmEmp>("frmEmp"); }},
+        {"frmManuAdd", [] { return withOpener<frmManuAdd, frmManu>("frmManu"); }},
+        {"frmProAdd", [] { return withOpener<frmProAdd, frmPro>("frmPro"); }},
+        {"frmSupAdd", [] { return withOpener<frmSupAdd, frmSup>("frmSup"); }},
+        {"frmOrdDetLogin", [] { return withOpener<sales::frmOrdDetLogin, sales::frmOrdRec>("frmOrdRec"); }},
+        {"frmProLogin", [] { return withOpener<goodsin::frmProLogin, goodsin::frmProEnter>("frmProEnter"); }},
+        {"frmQryCusArrPrintSelect",
+         [] { return withOpenerRef<finance::frmQryCusArrPrintSelect, finance::frmQryCusArrearage>("frmQryCusArrearage"); }},
+        {"frmQryArrSupPrintSelect",
+         [] { return withOpenerRef<finance::frmQryArrSupPrintSelect, finance::frmQryArrearageSup>("frmQryArrearageSup"); }},
+        {"frmOrdPriSel",
+         [] {
+             auto d = std::make_shared<sales::frmOrdPriSel>();
+             d->COrder = docs::loaded<biz::Order>(1);
+             return Opened{nullptr, d};
+         }},
+        {"frmIncome_ProDets",
+         [] {
+             auto d = std::make_shared<finance::frmIncome_ProDets>();
+             d->COrder = docs::loaded<biz::Order>(1);
+             d->COrderDets = d->COrder->OrderDets();
+             return Opened{nullptr, d};
+         }},
+        {"frmPayment_ProDets",
+         [] {
+             auto d = std::make_shared<finance::frmPayment_ProDets>();
+             d->CProductEnterRecord = docs::loaded<biz::ProductEnterRecord>(2);
+             d->CProductEnterRecordDets = d->CProductEnterRecord->ProductEnterRecordDets();
+             return Opened{nullptr, d};
+         }},
+        {"frmOrdIncDets",
+         [] {
+             auto d = std::make_shared<finance::frmOrdIncDets>();
+             d->COrder = docs::loaded<biz::Order>(1);
+             return Opened{nullptr, d};
+         }},
+        {"frmProEntRecPayDets",
+         [] {
+             auto d = std::make_shared<finance::frmProEntRecPayDets>();
+             d->CProEntRecord = docs::loaded<biz::ProductEnterRecord>(2);
+             return Opened{nullptr, d};
+         }},
+        {"frmQryStoProInfo",
+         [] {
+             auto d = std::make_shared<stock::frmQryStoProInfo>();
+             d->CStoPro = docs::loaded<biz::StockProduct>(docs::lotOf(1));
+             return Opened{nullptr, d};
+         }},
+        {"frmChart", [] { return Opened{nullptr, std::make_shared<frmChart>()}; }},
+        {"frmID",
+         [] {
+             auto d = std::make_shared<frmID>();
+             d->setWindowTitle(QStringLiteral("出货单编号"));
+             ui::setTextOf(d->control(QStringLiteral("lbl")), QStringLiteral("请记下出货单编号"));
+             ui::setTextOf(d->control(QStringLiteral("Text1")), QStringLiteral("1234567890"));
+             return Opened{nullptr, d};
+         }},
+        {"frmMsg",
+         [] {
+             auto d = std::make_shared<frmMsg>();
+             d->Load();
+             d->setWindowTitle(QStringLiteral("你是第一次启动本程序，系统将进行一些初始化工作，请稍等......."));
+             return Opened{nullptr, d};
+         }},
+        {"frmLogin", [] { return Opened{nullptr, std::make_shared<frmLogin>()}; }},
+        {"frmChangePsw", [] { return Opened{nullptr, std::make_shared<frmChangePsw>()}; }},
+        {"frmOper", [] { return Opened{nullptr, std::make_shared<frmOper>()}; }},
+        {"frmOperAdd",
+         [] {
+             auto o = std::make_shared<frmOper>();
+             o->Load();
+             return Opened{o, std::make_shared<frmOperAdd>(o.get())};
+         }},
+    };
+}
+
+} // namespace
+
+class TstTextFit : public QObject {
+    Q_OBJECT
+private:
+    uitest::Environment m_env;
+    std::unique_ptr<wintest::SignedInFolder> m_folder;
+
+private slots:
+    void initTestCase()
+    {
+        masterdata::registerWindows();
+        sales::registerWindows();
+        goodsin::registerWindows();
+        finance::registerWindows();
+        stock::registerWindows();
+        m_folder = std::make_unique<wintest::SignedInFolder>();
+        fillTypicalData();
+    }
+    void cleanupTestCase() { m_folder.reset(); }
+
+    void windows_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : shell::registeredWindows())
+            QTest::newRow(qPrintable(name)) << name;
+        for (const auto &d : dialogs())
+            QTest::newRow(qPrintable(d.first)) << d.first;
+    }
+
+    // The lot numbers of the lines being entered read whole in the line grid.
+    void lotNumbersReadWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("order") << "frmOrdRec" << "dgOrdDets";
+        QTest::newRow("goods-in") << "frmProEnter" << "dgProEntRecDets";
+    }
+
+    void lotNumbersReadWhole()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, grid);
+        std::unique_ptr<ui::Form> w(shell::windowEntry(window)->create(nullptr));
+        QVERIFY(uitest::showActive(w.get()));
+        w->showNormal();
+        if (window == QLatin1String("frmOrdRec")) {
+            docs::saleLine(docs::lotOf(1), 2, "16.8")->SaveTemp();
+            static_cast<sales::frmOrdRec &>(*w).cmdRefsh_Click();
+        } else {
+            docs::goodsInRecord({{1, 2, "12.5", QDate(2026, 11, 5), QStringLiteral("L2026110501")}})
+                ->ProductEnterRecordDets()
+                ->Item(1)
+                ->SaveTemp();
+            static_cast<goodsin::frmProEnter &>(*w).cmdRefsh_Click();
+        }
+        QCoreApplication::processEvents();
+        QWidget *cells = wintest::grid(*w, grid)->viewport();
+        QStringList drawn;
+        for (const inkcheck::DrawnText &t : inkcheck::drawingOf(cells).texts)
+            drawn << t.text;
+        QVERIFY2(drawn.contains(QStringLiteral("L2026110501")), qPrintable(drawn.join(QLatin1Char('|'))));
+    }
+
+    void windows()
+    {
+        QFETCH(QString, name);
+        Opened opened;
+        for (const auto &[dialog, make] : dialogs())
+            if (dialog == name)
+                opened = make();
+        if (!opened.dialog)
+            opened.dialog.reset(shell::windowEntry(name)->create(nullptr));
+        ui::Form *w = opened.dialog.get();
+        QVERIFY(uitest::showActive(w));
+        if (w->windowState() & Qt::WindowMaximized)
+            w->showNormal();
+        QCoreApplication::processEvents();
+        QStringList clipped = clippedIn(w);
+        if (const auto step = pickersOpen().value(name)) {
+            step(*w);
+            clipped << clippedIn(w);
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TstTextFit)
+#include "tst_textfit.moc"
