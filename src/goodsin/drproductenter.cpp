@@ -40,7 +40,8 @@ drProductEnter::drProductEnter()
         .label(QStringLiteral("Label18"), QStringLiteral("(小写)"), {5610, 300, 615, 225})
         .sum(QStringLiteral("Function1"), QStringLiteral("金额"), {6195, 270, 1695, 225},
              report::format(shell::kVoucherMoney))
-        .line(QStringLiteral("Line4"), {15, 495, 7935, 0})
+        // Under the lowest caption of the row, (小写): our parentheses reach lower than the design font's.
+        .line(QStringLiteral("Line4"), {15, 525, 7935, 0})
         .label(QStringLiteral("Label19"), QStringLiteral("进货人："), {15, 660, 1140, 270})
         .label(QStringLiteral("Label20"), QStringLiteral("打单："), {2625, 660, 615, 270})
         .label(QStringLiteral("rptLblOperat"), QStringLiteral("操作员"), {3225, 660, 1140, 255})

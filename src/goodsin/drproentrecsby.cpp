@@ -37,7 +37,8 @@ drProEntRecsBy::drProEntRecsBy()
         .line(QStringLiteral("Line6"), {0, 1095, 9930, 0});
     detail(QStringLiteral("ProEntRecsBy_Detail"), 435)
         .textBox(QStringLiteral("txt进货单编号"), QStringLiteral("进货单编号"), {15, 120, 1080, 240}, report::centred())
-        .textBox(QStringLiteral("txt供应商"), QStringLiteral("供应商"), {1200, 120, 1605, 240})
+        // Up to the date beside it, where a long name stops.
+        .textBox(QStringLiteral("txt供应商"), QStringLiteral("供应商"), {1200, 120, 1515, 240})
         .textBox(QStringLiteral("txt进货日期"), QStringLiteral("进货日期"), {2715, 120, 1170, 240}, format(day))
         .textBox(QStringLiteral("txt发票号"), QStringLiteral("发票号"), {3915, 120, 1065, 240})
         .textBox(QStringLiteral("txt进货单金额"), QStringLiteral("进货单金额"), {4995, 120, 1260, 240}, format(amount))
@@ -60,7 +61,8 @@ drProEntRecsBy::drProEntRecsBy()
         .sum(QStringLiteral("sumTotal"), QStringLiteral("进货单金额"), {3402, 567, 2205, 255}, heading.withFormat(money))
         .label(QStringLiteral("Label18"), QStringLiteral("实付总额："), {6236, 567, 1035, 285})
         .sum(QStringLiteral("Function2"), QStringLiteral("实付款"), {7370, 567, 2445, 240}, heading.withFormat(money))
-        .label(QStringLiteral("Label15"), QStringLiteral("打印时间："), {7937, 1134, 870, 210})
+        // Ends where the date begins: at its design place it ran into the date.
+        .label(QStringLiteral("Label15"), QStringLiteral("打印时间："), {7604, 1134, 900, 210})
         .label(QStringLiteral("Label14"), QStringLiteral("%D"), {8504, 1134, 1440, 240});
     setCompanyName();
 }

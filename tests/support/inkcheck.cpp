@@ -10,6 +10,9 @@
 #include <QTextItem>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace inkcheck {
 
 namespace {
@@ -121,13 +124,31 @@ Drawing drawingOf(QWidget *widget)
 
 Drawing drawingOf(const report::Page &page)
 {
-    RecordingDevice device;
-    QPainter painter(&device);
-    painter.scale(96.0 / 1440, 96.0 / 1440);
-    page.paint(painter);
-    painter.end();
+    const auto paint = [](const report::Page &part) {
+        RecordingDevice device;
+        QPainter painter(&device);
+        painter.scale(96.0 / 1440, 96.0 / 1440);
+        part.paint(painter);
+        painter.end();
+        return device.engine.drawing;
+    };
+    report::Page rules;
+    rules.lines = page.lines;
+    Drawing d;
+    d.lines = paint(rules).lines;
+    // Text by text, so that each drawn piece is known by the text it belongs to.
+    for (int i = 0; i < page.texts.size(); ++i) {
+        report::Page one;
+        one.texts = {page.texts[i]};
+        DrawnText whole{QString(), QRectF(), QRectF(), i};
+        for (const DrawnText &piece : paint(one).texts) {
+            whole.text += piece.text;
+            whole.ink |= piece.ink;
+            whole.clip |= piece.clip;
+        }
+        d.texts << whole;
+    }
     // Back to twips.
-    Drawing d = device.engine.drawing;
     const QTransform twips = QTransform::fromScale(1440.0 / 96, 1440.0 / 96);
     for (DrawnText &t : d.texts) {
         t.ink = twips.mapRect(t.ink);
@@ -162,7 +183,12 @@ QStringList clippedTexts(const Drawing &drawing, const QRectF &bounds, qreal tol
         if (t.text.contains(QChar(0x2026)))
             out << QStringLiteral("%1 shortened").arg(where(t));
         else if (!t.clip.isNull() && !inside(t.ink, t.clip, tolerance))
-            out << QStringLiteral("%1 cut by its clip %2").arg(where(t)).arg(QStringLiteral("%1,%2 %3x%4").arg(t.clip.x()).arg(t.clip.y()).arg(t.clip.width()).arg(t.clip.height()));
+            out << QStringLiteral("%1 cut by its clip %2,%3 %4x%5")
+                       .arg(where(t))
+                       .arg(t.clip.x())
+                       .arg(t.clip.y())
+                       .arg(t.clip.width())
+                       .arg(t.clip.height());
         else if (!bounds.isNull() && !inside(t.ink, bounds, tolerance))
             out << QStringLiteral("%1 outside %2x%3").arg(where(t)).arg(bounds.width()).arg(bounds.height());
     }
@@ -171,15 +197,17 @@ QStringList clippedTexts(const Drawing &drawing, const QRectF &bounds, qreal tol
 
 QStringList crossedTexts(const Drawing &drawing)
 {
+    const auto drawn = [](const DrawnText &t) { return t.clip.isNull() ? t.ink : t.ink & t.clip; };
     QStringList out;
-    for (const DrawnText &t : drawing.texts) {
+    for (int i = 0; i < drawing.texts.size(); ++i) {
+        const DrawnText &t = drawing.texts[i];
         if (t.text.trimmed().isEmpty())
             continue;
         for (const DrawnLine &l : drawing.lines) {
             // The rule as the band its pen covers.
             const qreal half = std::max<qreal>(l.width, 1) / 2;
-            QRectF band = QRectF(l.line.p1(), l.line.p2()).normalized().adjusted(-half, -half, half, half);
-            if (band.intersects(t.ink)) {
+            const QRectF band = QRectF(l.line.p1(), l.line.p2()).normalized().adjusted(-half, -half, half, half);
+            if (band.intersects(drawn(t))) {
                 out << QStringLiteral("%1 crossed by the rule %2,%3-%4,%5")
                            .arg(where(t))
                            .arg(l.line.x1())
@@ -188,6 +216,11 @@ QStringList crossedTexts(const Drawing &drawing)
                            .arg(l.line.y2());
                 break;
             }
+        }
+        for (int j = i + 1; j < drawing.texts.size(); ++j) {
+            const DrawnText &o = drawing.texts[j];
+            if (!o.text.trimmed().isEmpty() && drawn(o).intersects(drawn(t)))
+                out << QStringLiteral("%1 runs into %2").arg(where(t), where(o));
         }
     }
     return out;

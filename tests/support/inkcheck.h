@@ -22,6 +22,7 @@ struct DrawnText {
     QString text;
     QRectF ink;      // device coordinates
     QRectF clip;     // where drawing reached; null when nothing clipped it
+    int source = -1; // on a report page: the page text drawn
 };
 
 struct DrawnLine {
@@ -36,13 +37,13 @@ struct Drawing {
 
 // The widget alone, without its children, at its own size.
 Drawing drawingOf(QWidget *widget);
-// A report page, in twips.
+// A report page, in twips: one drawn text per page text, its pieces joined.
 Drawing drawingOf(const report::Page &page);
 
 // Texts whose ink leaves their clip or the given bounds (null: none) by more than the
-// tolerance, or that were drawn shortened with "…" where the source had none.
+// tolerance, or that were drawn shortened with "…".
 QStringList clippedTexts(const Drawing &drawing, const QRectF &bounds, qreal tolerance = 0.5);
-// Texts whose ink a rule runs through.
+// Texts whose ink a rule or another text runs through.
 QStringList crossedTexts(const Drawing &drawing);
 
 } // namespace inkcheck

@@ -1,5 +1,12 @@
+#include "arrearsreports.h"
 #include "datagrid.h"
 #include "documents.h"
+#include "drorder.h"
+#include "drordersby.h"
+#include "drordincrecord.h"
+#include "drproductenter.h"
+#include "drproentpayrecord.h"
+#include "drproentrecsby.h"
 #include "finance.h"
 #include "form.h"
 #include "frmchangepsw.h"
@@ -36,8 +43,12 @@
 #include "goodsin.h"
 #include "inkcheck.h"
 #include "masterdata.h"
+#include "orders.h"
+#include "productenterrecords.h"
 #include "sales.h"
 #include "stock.h"
+#include "stockproduct.h"
+#include "stockreports.h"
 #include "testfolder.h"
 #include "uitest.h"
 #include "windowregistry.h"
@@ -67,7 +78,6 @@ void fillTypicalData()
         "WHERE customerID = 1;"
         "UPDATE employee SET name = '欧阳晓明' WHERE employeeID = 1;"
         "UPDATE companyInfo SET name = '北京康泰医疗器械贸易有限公司';"));
-    using docs::InLine;
     docs::goodsIn({{1, 200, "12.5", QDate(2026, 11, 5), QStringLiteral("L2026110501")},
                    {2, 1500, "3.35", QDate(2027, 3, 1), QStringLiteral("L2027030112")}});
     auto part = docs::goodsInRecord({{1, 50, "12.8", QDate(2026, 12, 1), QStringLiteral("L2026120103")}}, 2);
@@ -126,6 +136,7 @@ const QHash<QString, std::function<void(ui::Form &)>> &pickersOpen()
     };
     return steps;
 }
+
 using DialogMaker = std::function<Opened()>;
 
 template <class Opener>
@@ -231,6 +242,137 @@ QList<std::pair<QString, DialogMaker>> dialogs()
     };
 }
 
+using ReportMaker = std::function<const report::Report &()>;
+
+template <class R>
+const report::Report &inited(R &r)
+{
+    r.Init();
+    return r;
+}
+
+QList<std::pair<QString, ReportMaker>> allReports()
+{
+    return {
+        {"drOrder",
+         [] {
+             biz::OrderDets().DeletTempOrderDet();
+             docs::saleLine(docs::lotOf(1), 20, "16.8")->SaveTemp();
+             docs::saleLine(docs::lotOf(2), 150, "3.35")->SaveTemp();
+             sales::drOrder &v = sales::Voucher();
+             v.CompanName = shell::CurrentCompany()->Name();
+             v.CustomerName = docs::loaded<biz::Customer>(1)->Name();
+             v.OrderDate = QStringLiteral("2024-06-15");
+             v.OrderID = QStringLiteral("0000000001");
+             v.OperatorName = QStringLiteral("系统管理员");
+             v.SetOrderReportType(3);
+             v.Init();
+             return std::cref(v);
+         }},
+        {"drProductEnter",
+         [] {
+             biz::ProductEnterRecordDets().DeletTempProductEnterRecorderDet();
+             auto lines = docs::goodsInRecord({{1, 200, "12.5", QDate(2026, 11, 5), QStringLiteral("L2026110501")},
+                                               {2, 1500, "3.35", QDate(2027, 3, 1), QStringLiteral("L2027030112")}})
+                              ->ProductEnterRecordDets();
+             for (int i = 1; i <= lines->Count(); ++i)
+                 lines->Item(i)->SaveTemp();
+             goodsin::drProductEnter &v = goodsin::Voucher();
+             v.CompanName = shell::CurrentCompany()->Name();
+             v.SupplierName = docs::loaded<biz::Supplier>(1)->Name();
+             v.ProductEnterDate = QStringLiteral("2024-06-15");
+             v.ProductEnterID = QStringLiteral("0000000001");
+             v.OperatorName = QStringLiteral("系统管理员");
+             v.Init();
+             return std::cref(v);
+         }},
+        {"drOrdersBy",
+         [] {
+             biz::Orders orders;
+             QString op = QStringLiteral(">");
+             QVariant value = 0;
+             orders.OrderQuery(biz::Orders::QueryFields().at(0).expression, op, value, QString());
+             sales::drOrdersBy &r = sales::OrdersByReport();
+             r.WhereExpression = orders.OrderQuerySQL();
+             r.WhereDes = QStringLiteral("销售单编号>0");
+             r.Init();
+             return std::cref(r);
+         }},
+        {"drProEntRecsBy",
+         [] {
+             biz::ProductEnterRecords records;
+             QString op = QStringLiteral(">");
+             QVariant value = 0;
+             records.ProductEnterRecordQuery(biz::ProductEnterRecords::QueryFields().at(0).expression, op, value, QString());
+             goodsin::drProEntRecsBy &r = goodsin::ProEntRecsByReport();
+             r.WhereExpression = records.ProductEnterRecordQuerySQL();
+             r.WhereDes = QStringLiteral("进货单编号>0");
+             r.Init();
+             return std::cref(r);
+         }},
+        {"drOrdIncRecord",
+         [] {
+             auto &r = finance::drOrdIncRecord::instance();
+             r.Init(docs::loaded<biz::Order>(1));
+             return std::cref(r);
+         }},
+        {"drProEntPayRecord",
+         [] {
+             auto &r = finance::drProEntPayRecord::instance();
+             r.Init(docs::loaded<biz::ProductEnterRecord>(2));
+             return std::cref(r);
+         }},
+        {"drCussOrdsArrearage",
+         [] {
+             auto &r = finance::arrearsReport<finance::drCussOrdsArrearage>();
+             r.StartDate = QDate(2024, 1, 1);
+             r.EndDate = QDate(2024, 12, 31);
+             return std::cref(inited(r));
+         }},
+        {"drCurCusOrdsArrearage",
+         [] {
+             auto &r = finance::arrearsReport<finance::drCurCusOrdsArrearage>();
+             r.Customer = docs::loaded<biz::Customer>(1);
+             r.StartDate = QDate(2024, 1, 1);
+             r.EndDate = QDate(2024, 12, 31);
+             return std::cref(inited(r));
+         }},
+        {"drPayToSupsArrearage",
+         [] {
+             auto &r = finance::arrearsReport<finance::drPayToSupsArrearage>();
+             r.StartDate = QDate(2024, 1, 1);
+             r.EndDate = QDate(2024, 12, 31);
+             return std::cref(inited(r));
+         }},
+        {"drPayToSupArrearage",
+         [] {
+             auto &r = finance::arrearsReport<finance::drPayToSupArrearage>();
+             r.Supplier = docs::loaded<biz::Supplier>(2);
+             r.StartDate = QDate(2024, 1, 1);
+             r.EndDate = QDate(2024, 12, 31);
+             return std::cref(inited(r));
+         }},
+        {"drStoProsBy",
+         [] {
+             auto &r = stock::Instance<stock::drStoProsBy>();
+             r.WhereExpression = biz::StockProducts::AllStockProductsSQL();
+             r.WhereDes = QStringLiteral("所有库存");
+             return std::cref(inited(r));
+         }},
+        {"drStockProductExpState", [] { return std::cref(inited(stock::Instance<stock::drStockProductExpState>())); }},
+        {"drStockProductDisableExp", [] { return std::cref(inited(stock::Instance<stock::drStockProductDisableExp>())); }},
+        {"drStockProductHasEnterExpLimit",
+         [] { return std::cref(inited(stock::Instance<stock::drStockProductHasEnterExpLimit>())); }},
+        {"drStoProPan", [] { return std::cref(inited(stock::Instance<stock::drStoProPan>())); }},
+    };
+}
+
+// The kind of the control that drew a page text.
+report::ControlKind kindOf(const report::Report &r, const report::PageText &t)
+{
+    return const_cast<report::Report &>(r).Sections(t.section).Controls(t.control).kind;
+}
+
 } // namespace
 
 class TstTextFit : public QObject {
@@ -249,17 +391,10 @@ private slots:
         stock::registerWindows();
         m_folder = std::make_unique<wintest::SignedInFolder>();
         fillTypicalData();
+        shell::CurrentCompany() = std::make_shared<biz::Company>();
+        shell::CurrentCompany()->GetData();
     }
     void cleanupTestCase() { m_folder.reset(); }
-
-    void windows_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const QString &name : shell::registeredWindows())
-            QTest::newRow(qPrintable(name)) << name;
-        for (const auto &d : dialogs())
-            QTest::newRow(qPrintable(d.first)) << d.first;
-    }
 
     // The lot numbers of the lines being entered read whole in the line grid.
     void lotNumbersReadWhole_data()
@@ -295,6 +430,18 @@ private slots:
         QVERIFY2(drawn.contains(QStringLiteral("L2026110501")), qPrintable(drawn.join(QLatin1Char('|'))));
     }
 
+    // Every registered window and every dialog at its design size, with the data a trader has
+    // and with its quick-code pickers open: no caption, title, option or column header is cut
+    // off.
+    void windows_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : shell::registeredWindows())
+            QTest::newRow(qPrintable(name)) << name;
+        for (const auto &d : dialogs())
+            QTest::newRow(qPrintable(d.first)) << d.first;
+    }
+
     void windows()
     {
         QFETCH(QString, name);
@@ -315,6 +462,51 @@ private slots:
             clipped << clippedIn(w);
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+
+    // Every report, with the data a trader has: no caption, heading or sum is cut or shrunk out
+    // of its box, data too long for its column keeps whole characters inside it, and no rule
+    // runs through a text.
+    void reports_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const auto &r : allReports())
+            QTest::newRow(qPrintable(r.first)) << r.first;
+    }
+
+    void reports()
+    {
+        QFETCH(QString, name);
+        const report::Report *r = nullptr;
+        for (const auto &[report, make] : allReports()) {
+            if (report == name) {
+                try {
+                    r = &make();
+                } catch (const db::AppError &e) {
+                    QFAIL(qPrintable(e.display()));
+                }
+            }
+        }
+        const report::PageModel m = r->layout();
+        QStringList faults;
+        for (const report::Page &page : m.pages) {
+            const inkcheck::Drawing d = inkcheck::drawingOf(page);
+            faults << inkcheck::crossedTexts(d);
+            for (const inkcheck::DrawnText &t : d.texts) {
+                const report::PageText &source = page.texts[t.source];
+                const QRectF box(source.rect);
+                if (t.ink.left() < box.left() - 1 || t.ink.right() > box.right() + 1)
+                    faults << QStringLiteral("%1 \"%2\" leaves its box: %3-%4, ink %5-%6")
+                                  .arg(source.control, t.text)
+                                  .arg(box.left())
+                                  .arg(box.right())
+                                  .arg(t.ink.left())
+                                  .arg(t.ink.right());
+                if (t.text != source.text && kindOf(*r, source) != report::ControlKind::TextBox)
+                    faults << QStringLiteral("%1 \"%2\" shows \"%3\"").arg(source.control, source.text, t.text);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "pagemodel.h"
 
 #include "report.h"
+#include "textfit.h"
 
 #include <QGlyphRun>
 #include <QFontMetrics>
@@ -41,21 +42,65 @@ bool Page::hasLine(const QString &control) const
 
 namespace {
 
-int flagsOf(Align align)
+int fontKey(double size, bool bold)
 {
-    const int h = align == Align::Center ? Qt::AlignHCenter : align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
-    return h | Qt::AlignTop | Qt::TextSingleLine;
+    return qRound(size * 100) * 2 + (bold ? 1 : 0);
 }
 
-int fontKey(const PageText &t)
+// The design font's glyphs filled its line from the top; ours stand lower in a taller line. A
+// text's baseline goes where the design font's went: an em box of our ideographs (its OS/2
+// ascender) below the top of the text's box, so that rules drawn under a caption stay under it.
+qreal emAscent(const QRawFont &raw)
 {
-    return qRound(t.size * 100) * 2 + (t.bold ? 1 : 0);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const QByteArray head = raw.fontTable("head");
+    if (os2.size() >= 70 && head.size() >= 20) {
+        const auto be16 = [](const QByteArray &b, int at) { return qint16((uchar(b[at]) << 8) | uchar(b[at + 1])); };
+        const int unitsPerEm = quint16(be16(head, 18));
+        const int typoAscender = be16(os2, 68);
+        if (unitsPerEm > 0 && typoAscender > 0)
+            return raw.pixelSize() * typoAscender / unitsPerEm;
+    }
+    return raw.ascent();
+}
+
+// Where a text stands in its box, given each character's advance at the text's size: a text
+// wider than its box is drawn half a point smaller, step by step down to three quarters of its
+// size; one still too wide shows the whole characters that fit, from the box's left edge.
+struct Placement {
+    double size = 0;
+    qreal scale = 1; // of the advances
+    int shown = 0;   // characters drawn
+    qreal x = 0;
+};
+
+Placement place(const PageText &t, const QVector<qreal> &advances)
+{
+    qreal width = 0;
+    for (qreal a : advances)
+        width += a;
+    const qreal room = t.rect.width();
+    Placement p{t.size, 1, 0, qreal(t.rect.left())};
+    for (double size = t.size - 0.5; width * p.scale > room && size >= t.size * ui::kSmallestShare - 1e-9; size -= 0.5) {
+        p.size = size;
+        p.scale = size / t.size;
+    }
+    qreal used = 0;
+    while (p.shown < advances.size() && used + advances[p.shown] * p.scale <= room + 0.5)
+        used += advances[p.shown++] * p.scale;
+    if (p.shown == advances.size()) {
+        if (t.align == Align::Center)
+            p.x += (room - used) / 2;
+        else if (t.align == Align::Right)
+            p.x += room - used;
+    }
+    return p;
 }
 
 // The texts of a page as glyph runs of the report font, one run per font and page instead of
 // a text layout per text: a long list reaches the PDF many times faster. Characters are looked
 // up once per font; a text with a character the font lacks is left to the text layout, which
-// finds a fallback font. A text wider than its box loses the glyphs beyond the box.
+// finds a fallback font.
 class GlyphPainter {
 public:
     explicit GlyphPainter(QPainter &painter) : m_painter(painter) {}
@@ -63,10 +108,9 @@ public:
     // False when the text needs a font other than the report's.
     bool draw(const PageText &t)
     {
-        Font &f = font(t);
+        Font &f = font(t.size, t.bold);
         m_glyphs.clear();
         m_advances.clear();
-        qreal width = 0;
         for (QChar c : t.text) {
             auto it = f.chars.constFind(c.unicode());
             if (it == f.chars.constEnd())
@@ -75,21 +119,16 @@ public:
                 return false;
             m_glyphs.append(it->first);
             m_advances.append(it->second);
-            width += it->second;
         }
-        qreal x = t.rect.left();
-        if (width <= t.rect.width()) {
-            if (t.align == Align::Center)
-                x += (t.rect.width() - width) / 2;
-            else if (t.align == Align::Right)
-                x += t.rect.width() - width;
-        }
-        const qreal right = t.rect.left() + t.rect.width();
-        const qreal y = t.rect.top() + f.ascent;
-        for (int i = 0; i < m_glyphs.size() && x + m_advances[i] <= right + 0.5; ++i) {
-            f.indexes.append(m_glyphs[i]);
-            f.positions.append(QPointF(x, y));
-            x += m_advances[i];
+        const Placement p = place(t, m_advances);
+        // The same glyphs at a smaller size: the design advances scale with it.
+        Font &drawn = p.size == t.size ? f : font(p.size, t.bold);
+        qreal x = p.x;
+        const qreal y = t.rect.top() + drawn.ascent;
+        for (int i = 0; i < p.shown; ++i) {
+            drawn.indexes.append(m_glyphs[i]);
+            drawn.positions.append(QPointF(x, y));
+            x += m_advances[i] * p.scale;
         }
         return true;
     }
@@ -119,14 +158,14 @@ private:
         QVector<QPointF> positions;
     };
 
-    Font &font(const PageText &t)
+    Font &font(double size, bool bold)
     {
-        const int key = fontKey(t);
+        const int key = fontKey(size, bold);
         auto it = m_fonts.find(key);
         if (it == m_fonts.end()) {
             Font f;
-            f.raw = QRawFont::fromFont(reportFont(t.size, t.bold));
-            f.ascent = f.raw.ascent();
+            f.raw = QRawFont::fromFont(reportFont(size, bold));
+            f.ascent = emAscent(f.raw);
             it = m_fonts.insert(key, f);
         }
         return *it;
@@ -150,19 +189,53 @@ private:
 };
 
 // Texts through the text layout, which falls back to other fonts where the report's lacks a
-// character. A box lower than its font's line cuts nothing off: only text wider than its box is cut.
+// character; placed as the glyph runs place them. A box lower than its font's line cuts
+// nothing off.
 void layOutTexts(QPainter &painter, const QList<PageText> &texts)
 {
-    QHash<int, std::pair<QFont, int>> fonts;
-    for (const PageText &t : texts) {
-        auto it = fonts.find(fontKey(t));
+    QHash<int, std::pair<QFont, qreal>> fonts;
+    const auto font = [&](double size, bool bold) {
+        auto it = fonts.find(fontKey(size, bold));
         if (it == fonts.end()) {
-            const QFont f = reportFont(t.size, t.bold);
-            it = fonts.insert(fontKey(t), {f, QFontMetrics(f).height()});
+            const QFont f = reportFont(size, bold);
+            it = fonts.insert(fontKey(size, bold), {f, emAscent(QRawFont::fromFont(f))});
         }
-        painter.setFont(it->first);
-        painter.drawText(QRect(t.rect.topLeft(), QSize(t.rect.width(), std::max(t.rect.height(), it->second))),
-                         flagsOf(t.align), t.text);
+        return *it;
+    };
+    for (const PageText &t : texts) {
+        const QFontMetricsF fm(font(t.size, t.bold).first);
+        // Characters whole: a pair of surrogates is one.
+        QStringList chars;
+        for (int i = 0; i < t.text.size(); ++i)
+            chars << (t.text[i].isHighSurrogate() && i + 1 < t.text.size() ? t.text.mid(i++, 2) : t.text.mid(i, 1));
+        QVector<qreal> advances;
+        for (const QString &c : std::as_const(chars))
+            advances << fm.horizontalAdvance(c);
+        Placement p = place(t, advances);
+        // The text layout's own advances at the size drawn decide what fits and where it starts:
+        // a text that fits only by the scaled advances takes a further step down.
+        QString shown = QStringList(chars.mid(0, p.shown)).join(QString());
+        qreal width = QFontMetricsF(font(p.size, t.bold).first).horizontalAdvance(shown);
+        while (width > t.rect.width() + 0.5 && p.size - 0.5 >= t.size * ui::kSmallestShare - 1e-9) {
+            p.size -= 0.5;
+            width = QFontMetricsF(font(p.size, t.bold).first).horizontalAdvance(shown);
+        }
+        const auto [f, ascent] = font(p.size, t.bold);
+        const QFontMetricsF drawn(f);
+        int n = p.shown;
+        while (n > 0 && width > t.rect.width() + 0.5) {
+            shown.chop(chars[--n].size());
+            width = drawn.horizontalAdvance(shown);
+        }
+        qreal x = t.rect.left();
+        if (shown.size() == t.text.size()) {
+            if (t.align == Align::Center)
+                x += (t.rect.width() - width) / 2;
+            else if (t.align == Align::Right)
+                x += t.rect.width() - width;
+        }
+        painter.setFont(f);
+        painter.drawText(QPointF(x, t.rect.top() + ascent), shown);
     }
 }
 

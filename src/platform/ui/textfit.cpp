@@ -20,7 +20,7 @@ QString shownText(const QString &caption)
 
 double smallestSize(const QFont &font)
 {
-    return font.pointSizeF() * 0.75;
+    return font.pointSizeF() * kSmallestShare;
 }
 
 namespace {

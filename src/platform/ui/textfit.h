@@ -25,7 +25,9 @@ struct FittedLine {
 FittedLine fitLine(const QFont &font, const QString &caption, const QRect &box, Qt::Alignment align,
                    double smallest);
 
-// The smallest size a caption of that font is shrunk to: three quarters of it.
+// A text too wide for its place is shrunk to no less than this share of its size.
+constexpr double kSmallestShare = 0.75;
+// The smallest size a caption of that font is shrunk to.
 double smallestSize(const QFont &font);
 
 } // namespace ui
