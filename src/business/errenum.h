@@ -301,6 +301,13 @@ inline const QString PaymentNotPositive = QStringLiteral("付款金额必须大�
 inline const QString PaymentOver = QStringLiteral("你当前的已支付金额和计大于进货单的货款");
 } // namespace AmountText
 
+// A line's quantity below zero is refused under the code of a zero one (OrderDetErr and
+// ProductEnterRecordDetErr::ekQuantityZero), saying what is wrong with it.
+namespace QuantityText {
+inline const QString SaleNotPositive = QStringLiteral("数量必须大于零");
+inline const QString EnterNotPositive = QStringLiteral("进货数量必须大于零");
+} // namespace QuantityText
+
 // The fixed message of a code; empty for codes whose text varies or that are never raised.
 QString errorMessage(int number);
 

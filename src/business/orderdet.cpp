@@ -20,9 +20,11 @@ void orderDet::setPrice(db::Currency value)
 
 void orderDet::setQuantity(qint32 value)
 {
-    // A negative quantity would put stock back through the stock-out.
-    if (value <= 0)
+    if (value == 0)
         raise(OrderDetErr::ekQuantityZero);
+    // A negative quantity would put stock back through the stock-out.
+    if (value < 0)
+        raise(OrderDetErr::ekQuantityZero, QuantityText::SaleNotPositive);
     if (!m_stockProduct)
         raise(OrderDetErr::ekStockProductNo, OrderDetText::QuantityWithoutLot);
     if (m_stockProduct->StockQuantity() < value)

@@ -28,8 +28,11 @@ void ProductEnterRecordDet::setProductDes(const std::shared_ptr<biz::productDes>
 
 void ProductEnterRecordDet::setQuantity(qint32 value)
 {
-    if (value <= 0)
+    if (value == 0)
         raise(ProductEnterRecordDetErr::ekQuantityZero);
+    // A negative quantity would take stock away through the stock-in.
+    if (value < 0)
+        raise(ProductEnterRecordDetErr::ekQuantityZero, QuantityText::EnterNotPositive);
     m_quantity = value;
 }
 

@@ -28,8 +28,7 @@ ArrearsPrintSelect::ArrearsPrintSelect(const PrintSelectDesign &design, ArrearsF
     cmdPreview = button(QStringLiteral("cmdPreview"), QStringLiteral("打印预览(&V)"), {240, buttonsTop, 1575, 375});
     cmdPrint = button(QStringLiteral("cmdPrint"), QStringLiteral("打印(&P)"), {2100, buttonsTop, 1575, 375});
     cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("返回(&E)"), {3960, buttonsTop, 1575, 375});
-    if (design.escCloses)
-        setCancelButton(cmdExit);
+    setCancelButton(cmdExit);
 
     onClick(cmdPreview, [this] { run(true); });
     onClick(cmdPrint, [this] { run(false); });

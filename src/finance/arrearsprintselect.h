@@ -22,7 +22,6 @@ struct PrintSelectDesign {
     QString currentCaption;
     QString allCaption;
     QString noPartnerText; // "current" chosen with no partner chosen in the tree
-    bool escCloses;
 };
 
 // Previews or prints the arrears report of the partner chosen in the arrears window, or of

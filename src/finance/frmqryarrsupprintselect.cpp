@@ -17,7 +17,6 @@ const PrintSelectDesign &design()
         QStringLiteral("打印当前选中的供应商公司欠款报表"),
         QStringLiteral("打印所有公司欠供应商的款项报表"),
         QStringLiteral("请先在供应商列表中点击一个供应商，或者选择打印所有公司欠供应商的款项报表"),
-        true,
     };
     return d;
 }

@@ -17,7 +17,6 @@ const PrintSelectDesign &design()
         QStringLiteral("打印当前选定的客户欠款报表"),
         QStringLiteral("打印所有客户欠款报表"),
         QStringLiteral("请先在客户列表中点击一个客户，或者选择打印所有客户欠款报表"),
-        false,
     };
     return d;
 }

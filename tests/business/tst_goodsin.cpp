@@ -149,8 +149,8 @@ private slots:
         ProductEnterRecordDet line;
         QCOMPARE(line.productDes()->ID(), 0);
         QVERIFY_RAISES_TEXT(line.setProductDes(nullptr), AppErr::UnkownErr, "每条入库明细记录必须与一条产品描述相关");
-        QVERIFY_RAISES(line.setQuantity(0), ProductEnterRecordDetErr::ekQuantityZero);
-        QVERIFY_RAISES(line.setQuantity(-1), ProductEnterRecordDetErr::ekQuantityZero);
+        QVERIFY_RAISES_TEXT(line.setQuantity(0), ProductEnterRecordDetErr::ekQuantityZero, "进货数量不能为零");
+        QVERIFY_RAISES_TEXT(line.setQuantity(-1), ProductEnterRecordDetErr::ekQuantityZero, "进货数量必须大于零");
         QVERIFY_RAISES(line.setPrice(db::Currency()), ProductEnterRecordDetErr::ekPriceZero);
         line.setPrice(money("-2"));
         QVERIFY_RAISES(line.setLot(QString(21, QLatin1Char('L'))), ProductEnterRecordDetErr::ekLotOver);

@@ -132,8 +132,8 @@ private slots:
         orderDet line;
         QVERIFY_RAISES(line.setPrice(db::Currency()), OrderDetErr::ekPriceZero);
         line.setPrice(money("-1"));
-        QVERIFY_RAISES(line.setQuantity(0), OrderDetErr::ekQuantityZero);
-        QVERIFY_RAISES(line.setQuantity(-2), OrderDetErr::ekQuantityZero);
+        QVERIFY_RAISES_TEXT(line.setQuantity(0), OrderDetErr::ekQuantityZero, "数量不能为零");
+        QVERIFY_RAISES_TEXT(line.setQuantity(-2), OrderDetErr::ekQuantityZero, "数量必须大于零");
         QVERIFY_RAISES_TEXT(line.setQuantity(1), OrderDetErr::ekStockProductNo, "请输入产品");
         QVERIFY_RAISES_TEXT(line.StockProduct(), OrderDetErr::ekStockProductNo, "库存产品 IS NULL");
         QVERIFY_RAISES_TEXT(line.setStockProduct(nullptr), OrderDetErr::ekStockProductNo, "库存产品 IS NULL");

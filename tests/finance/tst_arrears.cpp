@@ -508,11 +508,9 @@ void TstArrears::printChoice()
         QCOMPARE(child<ui::Frame>(f, QStringLiteral("framPrint"))->title(), QStringLiteral("从2024-03-01至2024-06-15"));
         QVERIFY(child<QRadioButton>(f, current)->isChecked());
         click(f, QStringLiteral("cmdPreview"));
-        // Esc closes the supplier window only.
+        // Esc presses 返回.
         QTest::keyClick(&f, Qt::Key_Escape);
-        QCOMPARE(f.isVisible(), customers);
-        if (f.isVisible())
-            click(f, QStringLiteral("cmdExit"));
+        QVERIFY(!f.isVisible());
     });
     click(*w, QStringLiteral("cmdYes"));
     QCOMPARE(modals.pending(), 0);

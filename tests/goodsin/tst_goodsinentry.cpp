@@ -423,7 +423,7 @@ void TstGoodsInEntry::lineChecks_data()
     QTest::newRow("no product") << "" << "" << "" << "1" << "5" << "请录入一项产品" << "txtProSuo" << false;
     QTest::newRow("quantity 0") << "P1" << "" << "" << "0" << "5" << "进货数量不能为零" << qty << false;
     QTest::newRow("price 0 first") << "P1" << "" << "" << "0" << "0" << "单价不能为零" << price << false;
-    QTest::newRow("negative quantity") << "P1" << "" << "" << "-2" << "5" << "进货数量不能为零" << qty << false;
+    QTest::newRow("negative quantity") << "P1" << "" << "" << "-5" << "5" << "进货数量必须大于零" << qty << false;
     QTest::newRow("0.4 rounds to 0") << "P1" << "" << "" << "0.4" << "5" << "进货数量不能为零" << qty << false;
     QTest::newRow("lot 21") << "P1" << QString(21, QLatin1Char('L')) << "" << "1" << "5"
                             << QStringLiteral("[%1] 批号不能大于20各字符").arg(biz::ProductEnterRecordDetErr::ekLotOver)

@@ -325,7 +325,9 @@ void Chart::applyFonts()
     fitCategories();
 }
 
-// Row labels too wide for their place are drawn slanted rather than cut short.
+// Row labels too wide for their place are turned to read down from the axis rather than cut
+// short: a label turned a quarter stays centred under its point, where a slanted one would
+// reach the axis half a step aside and the outer ones would be left out.
 void Chart::fitCategories()
 {
     if (!d->categories || RowCount() == 0)
@@ -335,8 +337,8 @@ void Chart::fitCategories()
     for (const QString &label : m_rowLabels)
         widest = std::max(widest, metrics.horizontalAdvance(label));
     const double room = d->chart->plotArea().width() > 0 ? d->chart->plotArea().width() : width() * 0.85;
-    const bool slanted = widest + metrics.averageCharWidth() > room / RowCount();
-    d->categories->setLabelsAngle(slanted ? -45 : 0);
+    const bool turned = widest + metrics.averageCharWidth() > room / RowCount();
+    d->categories->setLabelsAngle(turned ? 90 : 0);
 }
 
 void Chart::changeEvent(QEvent *event)

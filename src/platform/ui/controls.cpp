@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "frame.h"
+#include "programlocale.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -19,6 +20,9 @@
 #include <QWidget>
 
 namespace ui {
+
+// Every program with windows speaks Chinese from its start, before its first window.
+Q_COREAPP_STARTUP_FUNCTION(useProgramLocale)
 
 QRect toPixels(const Place &place)
 {

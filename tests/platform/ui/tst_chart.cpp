@@ -1,12 +1,15 @@
 #include "chart.h"
 
 #include <QClipboard>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include "asserts.h"
 
@@ -38,6 +41,36 @@ ui::ChartTable months()
             {QStringLiteral("第3月份"), {money("20"), money("3")}}};
 }
 
+// Where a row label meets the axis, in the chart's coordinates: the middle of the label's
+// edge nearest the axis, however the label is turned; none when the label is not shown.
+std::optional<double> labelFoot(const ui::Chart &chart, const QString &label)
+{
+    const auto *view = chart.findChild<QGraphicsView *>();
+    for (const QGraphicsItem *item : view->scene()->items()) {
+        const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
+        if (!text || text->toPlainText() != label)
+            continue;
+        if (!text->isVisible())
+            return std::nullopt;
+        const QRectF box = text->boundingRect();
+        const QPolygonF corners{text->mapToScene(box.topLeft()), text->mapToScene(box.topRight()),
+                                text->mapToScene(box.bottomRight()), text->mapToScene(box.bottomLeft())};
+        double top = corners.first().y();
+        for (const QPointF &p : corners)
+            top = std::min(top, p.y());
+        double sum = 0;
+        int n = 0;
+        for (const QPointF &p : corners)
+            if (p.y() < top + 1) {
+                sum += p.x();
+                ++n;
+            }
+        const QPoint inView = view->mapFromScene(QPointF(sum / n, top));
+        return view->viewport()->mapTo(&chart, inView).x();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 class tst_chart : public QObject {
@@ -47,6 +80,8 @@ private slots:
     void rowsWithLabels();
     void countsKeepValues();
     void refusedValues();
+    void labelsStandUnderTheirPoints_data();
+    void labelsStandUnderTheirPoints();
     void clickSelectsSliceOrPoint_data();
     void clickSelectsSliceOrPoint();
     void disabledChartTakesNoClick();
@@ -119,6 +154,45 @@ void tst_chart::refusedValues()
     ui::Chart empty;
     QCOMPARE(empty.RowLabel(), QString());
     QVERIFY_RAISES(empty.setRowLabel(QStringLiteral("x")), db::RuntimeErr::InvalidPropertyValue);
+}
+
+void tst_chart::labelsStandUnderTheirPoints_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("months, small") << QSize(433, 249) << QStringLiteral("第%1月份") << 12;
+    QTest::newRow("months, enlarged") << QSize(865, 361) << QStringLiteral("第%1月份") << 12;
+    QTest::newRow("quarters, small") << QSize(433, 249) << QStringLiteral("第%1季度") << 4;
+    QTest::newRow("days, enlarged") << QSize(865, 361) << QStringLiteral("2003年1月%1日") << 20;
+}
+
+// A trend's row labels, upright or turned where they are too wide for their step, each meet
+// the axis under their own point, and none is left out.
+void tst_chart::labelsStandUnderTheirPoints()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, label);
+    QFETCH(int, rows);
+    ui::Chart chart;
+    chart.setFont(QFont(QStringLiteral("Noto Serif CJK SC"), 9));
+    chart.resize(size);
+    chart.setChartType(ui::Chart::Line2d);
+    ui::ChartTable table;
+    for (int r = 1; r <= rows; ++r)
+        table.append({label.arg(r), {money("10") * r}});
+    chart.setChartData(table);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QCoreApplication::processEvents();
+    const double step = double(chart.positionOf(2, 1).x() - chart.positionOf(1, 1).x());
+    for (int r = 1; r <= rows; ++r) {
+        const std::optional<double> foot = labelFoot(chart, table[r - 1].label);
+        QVERIFY2(foot, qPrintable(table[r - 1].label + QStringLiteral(" is not shown")));
+        QVERIFY2(std::abs(*foot - chart.positionOf(r, 1).x()) < step / 8,
+                 qPrintable(QStringLiteral("%1 meets the axis at %2, its point stands at %3")
+                                .arg(table[r - 1].label).arg(*foot).arg(chart.positionOf(r, 1).x())));
+    }
 }
 
 void tst_chart::clickSelectsSliceOrPoint_data()

@@ -20,9 +20,11 @@
 
 #include <QApplication>
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -32,7 +34,9 @@
 #include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -585,6 +589,39 @@ private slots:
         QCOMPARE(ui::ListIndex(op), -1);
     }
 
+    // Whatever the machine's locale, what Qt draws itself reads in Chinese: the date picker's
+    // calendar, a text box's context menu, the standard buttons.
+    void qtTextsInChinese()
+    {
+        QCOMPARE(QLocale().name(), QStringLiteral("zh_CN"));
+        ui::Form w;
+        w.setClientSize(6000, 3000);
+        ui::DatePicker *dtp = w.datePicker(QStringLiteral("dtpEndDate"), {120, 120, 2175, 375});
+        dtp->setValue(QDate(2024, 12, 15));
+        QCalendarWidget *calendar = dtp->calendarWidget();
+        QCOMPARE(calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"))->text(), QStringLiteral("十二月"));
+        const auto *days = calendar->findChild<QAbstractItemView *>(QStringLiteral("qt_calendar_calendarview"));
+        QStringList header;
+        for (int c = 0; c < days->model()->columnCount(); ++c)
+            header << days->model()->index(0, c).data().toString();
+        QCOMPARE(header, (QStringList{"周日", "周一", "周二", "周三", "周四", "周五", "周六"}));
+
+        QLineEdit box(&w);
+        box.setText(QStringLiteral("甲"));
+        std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *a : menu->actions())
+            if (!a->isSeparator())
+                texts << a->text().section(QLatin1Char('\t'), 0, 0);
+        QCOMPARE(texts, (QStringList{"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除", "全选"}));
+
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No);
+        QStringList captions;
+        for (QDialogButtonBox::StandardButton b : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel, QDialogButtonBox::Yes, QDialogButtonBox::No})
+            captions << buttons.button(b)->text();
+        QCOMPARE(captions, (QStringList{"确定", "取消", "是(&Y)", "否(&N)"}));
+    }
+
     void datePickerValueRangeAndEvents()
     {
         FixedClock clock;
@@ -734,10 +771,13 @@ private slots:
         QVERIFY(tree->Node(QStringLiteral("Order:305ID")).isNull());
         QCOMPARE(tree->Count(), 3);
         tree->Add(c17, QStringLiteral("Order:305ID"), QStringLiteral("销售单编号: 305")); // the key is free again
-        // Top-level nodes are sorted by their text.
+        // Top-level nodes are sorted by their text as Chinese sorts it, by its sound: a, ke, zhong.
+        tree->Add({}, QStringLiteral("Z"), QStringLiteral("中国公司"));
         tree->Add({}, QStringLiteral("A"), QStringLiteral("阿"));
-        tree->Add({}, QStringLiteral("B"), QStringLiteral("Zeta"));
-        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Zeta"));
+        QStringList topLevel;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            topLevel << tree->topLevelItem(i)->text(0);
+        QCOMPARE(topLevel, (QStringList{"阿", "客户列表", "中国公司"}));
     }
 
     void progressBar()
