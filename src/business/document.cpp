@@ -71,8 +71,10 @@ qint32 Document::saveWith(const std::shared_ptr<MoneyRow> &money)
 
 void Document::beforeWrite()
 {
-    if (m_savingNew)
+    if (m_savingNew) {
         saveLines();
+        SaveScope::storable([&] { return SumTotal(); });
+    }
     if (m_money) {
         settle();
         m_money->setDocumentID(ID());

@@ -70,6 +70,7 @@ void orderDet::GetData(qint32 OrderID, qint32 ProductDesID, qint32 SupplierID)
 void orderDet::Save(const QDate &dOrderDate, qint32 lngOrderID)
 {
     SaveScope::run(SaveText::Order, [&] {
+        SaveScope::storable([&] { return sum(); });
         m_orderID = lngOrderID;
         if (!m_customerOrderedProduct)
             throw db::AppError(AppErr::UnkownErr, QStringLiteral("CustomerOrderedProduct IS NULL"));

@@ -62,6 +62,7 @@ void ProductEnterRecordDet::GetData(qint32 ProductEnterRecordID, qint32 ProductD
 void ProductEnterRecordDet::Save(ProductEnterRecord &record)
 {
     SaveScope::run(SaveText::ProductEnterRecordDet, [&] {
+        SaveScope::storable([&] { return sum(); });
         table().insert(*this, {record.ID(), m_productDes.key()});
         StockProduct lot;
         lot.setExp(m_exp);

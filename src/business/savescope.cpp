@@ -81,6 +81,24 @@ void SaveScope::refuse(int number, const QString &description)
     throw Refusal(number, description);
 }
 
+db::Currency SaveScope::storable(const std::function<db::Currency()> &figure)
+{
+    try {
+        const db::Currency value = figure();
+        if (value.isStorable())
+            return value;
+    } catch (const db::AppError &e) {
+        if (e.number() != db::RuntimeErr::Overflow)
+            throw;
+    }
+    refuseOverflow();
+}
+
+void SaveScope::refuseOverflow()
+{
+    throw Refusal(db::overflowError());
+}
+
 void SaveScope::forget(const Row *owner)
 {
     if (!g_frame)

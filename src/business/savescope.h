@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apperror.h"
+#include "currency.h"
 
 #include <QString>
 #include <functional>
@@ -28,8 +29,13 @@ void forget(const Row *owner);
 class Refusal : public db::AppError {
 public:
     using db::AppError::AppError;
+    explicit Refusal(const db::AppError &error) : db::AppError(error) {}
 };
 [[noreturn]] void refuse(int number, const QString &description);
+// Inside run: the money figure (a line's amount, a document's total, a lot's value), refused
+// with overflow (6) when it is beyond what the database holds exactly or beyond money at all.
+db::Currency storable(const std::function<db::Currency()> &figure);
+[[noreturn]] void refuseOverflow();
 }
 
 } // namespace biz

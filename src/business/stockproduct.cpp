@@ -49,14 +49,22 @@ void StockProduct::Save()
         // up a lot for every line.
         const QVariant equal = find.ExecuteScalar();
         if (!equal.isValid()) {
+            SaveScope::storable([&] { return m_price * m_stockQuantity; });
             Entity::Save();
             return;
         }
-        // The lot's row must stay above zero (a negative quantity is refused by the table).
+        // The lot's row must stay above zero (a negative quantity is refused by the table), and
+        // its quantity and value within their types: beyond them the save is refused and rolled back.
         db::Statement add(SharedConnection(),
-                          QStringLiteral("UPDATE stockProduct SET stockQuantity = stockQuantity + ? WHERE stockProductID = ?"),
+                          QStringLiteral("UPDATE stockProduct SET stockQuantity = stockQuantity + ? WHERE stockProductID = ? "
+                                         "RETURNING stockQuantity"),
                           {m_stockQuantity, equal});
-        add.execute();
+        if (!add.step())
+            return;
+        const qint64 quantity = add.rawValue(0).toLongLong();
+        if (quantity != qint32(quantity))
+            SaveScope::refuseOverflow();
+        SaveScope::storable([&] { return m_price * quantity; });
     });
 }
 

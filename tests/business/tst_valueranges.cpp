@@ -3,6 +3,8 @@
 #include "employee.h"
 #include "errenum.h"
 #include "orders.h"
+#include "productenterrecords.h"
+#include "stockproduct.h"
 #include "testfolder.h"
 
 #include <QtTest>
@@ -35,6 +37,39 @@ QStringList storedDates()
                                              .arg(QLatin1String(c[0]), QLatin1String(c[1])))
                               .toString());
     return texts;
+}
+
+// "product:quantity:price" lines; prices keeps their texts.
+QList<InLine> inLines(const QStringList &specs, QList<QByteArray> &prices)
+{
+    QList<InLine> lines;
+    for (const QString &spec : specs) {
+        const QStringList part = spec.split(QLatin1Char(':'));
+        prices << part[2].toLatin1();
+        lines.append({part[0].toInt(), part[1].toInt(), prices.last().constData()});
+    }
+    return lines;
+}
+
+// What the sums over stock and goods-in show; one figure beyond money makes them fail.
+QString stockAndGoodsInSums()
+{
+    const auto shown = [](const std::function<db::Currency()> &sum) {
+        try {
+            return sum().toString();
+        } catch (const db::AppError &e) {
+            return e.display();
+        }
+    };
+    StockProducts stock;
+    ProductEnterRecords records;
+    return QStringList{shown([&] { return stock.AllStockProductSumTotal(); }),
+                       shown([&] {
+                           stock.StockProductPanDian();
+                           return stock.CurrentQueryProductSumTotal();
+                       }),
+                       shown([&] { return records.ProductEnterRecsSumTotal(kFirst, kLast); })}
+        .join(QLatin1Char('/'));
 }
 
 } // namespace
@@ -155,6 +190,61 @@ private slots:
             QVERIFY2(refused, s.name);
             QVERIFY2(s.get() == kept, s.name);
         }
+    }
+
+    // A line's amount, a document's total or a lot's value beyond what the database holds
+    // exactly is refused at save with overflow (6); nothing is stored and the sums stay usable.
+    void amountsBeyondTheMoneyRange_data()
+    {
+        QTest::addColumn<QStringList>("stocked"); // goods-in lines saved first
+        QTest::addColumn<bool>("sale");           // a sale from the lots of the products, else goods-in
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("goods-in line") << QStringList() << false << QStringList{"1:2000000000:99999999.9999"};
+        QTest::newRow("goods-in line one past the edge") << QStringList() << false << QStringList{"1:1:549755813888"};
+        QTest::newRow("goods-in total") << QStringList() << false << QStringList{"1:1:300000000000", "2:1:300000000000"};
+        QTest::newRow("lot's value") << QStringList{"1:1:300000000000"} << false << QStringList{"1:1:300000000000"};
+        QTest::newRow("lot's quantity") << QStringList{"1:2000000000:1"} << false << QStringList{"1:200000000:1"};
+        QTest::newRow("order line") << QStringList{"1:2000000000:1"} << true << QStringList{"1:2000000000:99999999.9999"};
+        QTest::newRow("order total") << QStringList{"1:1:1", "2:1:1"} << true
+                                     << QStringList{"1:1:300000000000", "2:1:300000000000"};
+    }
+    void amountsBeyondTheMoneyRange()
+    {
+        QFETCH(QStringList, stocked);
+        QFETCH(bool, sale);
+        QFETCH(QStringList, lines);
+        QList<QByteArray> prices;
+        if (!stocked.isEmpty())
+            goodsIn(inLines(stocked, prices));
+        const QString tables = QStringLiteral("SELECT (SELECT group_concat(stockProductID || ':' || stockQuantity) FROM stockProduct)"
+                                              " || '/' || (SELECT group_concat(maxID) FROM MAX_ID)"
+                                              " || '/' || (SELECT count(*) FROM productEnterRecordDet)"
+                                              " || '/' || (SELECT count(*) FROM orderDet)"
+                                              " || '/' || (SELECT count(*) FROM customerOrderedProduct)");
+        const QVariant before = testdb::scalar(tables);
+        const QString sums = stockAndGoodsInSums();
+        if (sale) {
+            QList<std::shared_ptr<orderDet>> out;
+            for (const InLine &l : inLines(lines, prices))
+                out.append(saleLine(lotOf(l.product), l.quantity, l.price));
+            auto o = order(out);
+            QVERIFY_RAISES_TEXT(o->Save(), db::RuntimeErr::Overflow, "溢出");
+            QCOMPARE(o->ID(), 0);
+        } else {
+            auto record = goodsInRecord(inLines(lines, prices));
+            QVERIFY_RAISES_TEXT(record->Save(), db::RuntimeErr::Overflow, "溢出");
+            QCOMPARE(record->ID(), 0);
+        }
+        QCOMPARE(testdb::scalar(tables), before);
+        QCOMPARE(stockAndGoodsInSums(), sums);
+    }
+
+    // The largest amount the database holds exactly is kept to the ten-thousandth.
+    void amountAtTheMoneyRangesEdge()
+    {
+        const qint32 id = goodsIn({{1, 1, "549755813887.9999"}});
+        QCOMPARE(loaded<ProductEnterRecord>(id)->SumTotal(), money("549755813887.9999"));
+        QCOMPARE(stockAndGoodsInSums(), QStringLiteral("549755813887.9999/549755813887.9999/549755813887.9999"));
     }
 
     // A day outside the calendar never reaches a statement: bound ranges and query values alike.

@@ -24,9 +24,14 @@ const char *AppError::what() const noexcept
     return m_what.constData();
 }
 
+AppError overflowError()
+{
+    return AppError(RuntimeErr::Overflow, QStringLiteral("溢出"));
+}
+
 void raiseOverflow()
 {
-    throw AppError(RuntimeErr::Overflow, QStringLiteral("溢出"));
+    throw overflowError();
 }
 
 void raiseTypeMismatch()

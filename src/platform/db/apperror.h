@@ -50,6 +50,7 @@ private:
     std::shared_ptr<const AppError> m_cause;
 };
 
+AppError overflowError();
 [[noreturn]] void raiseOverflow();
 [[noreturn]] void raiseTypeMismatch();
 
