@@ -1,3 +1,4 @@
+#include "allwindows.h"
 #include "arrearsreports.h"
 #include "datagrid.h"
 #include "documents.h"
@@ -7,7 +8,6 @@
 #include "drproductenter.h"
 #include "drproentpayrecord.h"
 #include "drproentrecsby.h"
-#include "finance.h"
 #include "form.h"
 #include "frmchangepsw.h"
 #include "frmchart.h"
@@ -40,13 +40,11 @@
 #include "frmqrystoproinfo.h"
 #include "frmsup.h"
 #include "frmsupadd.h"
-#include "goodsin.h"
 #include "inkcheck.h"
-#include "masterdata.h"
+#include "line.h"
+#include "mdimainform.h"
 #include "orders.h"
 #include "productenterrecords.h"
-#include "sales.h"
-#include "stock.h"
 #include "stockproduct.h"
 #include "stockreports.h"
 #include "testfolder.h"
@@ -85,9 +83,11 @@ void fillTypicalData()
     docs::order({docs::saleLine(docs::lotOf(1), 20, "16.8"), docs::saleLine(docs::lotOf(2), 100, "4.5")})->Save();
 }
 
+// Texts cut off by their controls, and texts a line control runs through.
 QStringList clippedIn(QWidget *window)
 {
     QStringList out;
+    inkcheck::Drawing all; // in the window's coordinates, for the lines
     QList<QWidget *> widgets{window};
     widgets += window->findChildren<QWidget *>();
     for (QWidget *w : std::as_const(widgets)) {
@@ -103,7 +103,22 @@ QStringList clippedIn(QWidget *window)
         for (const QString &c : inkcheck::clippedTexts(d, bounds))
             out << QStringLiteral("%1/%2 %3: %4").arg(window->objectName(), w->objectName(),
                                                       QString::fromLatin1(w->metaObject()->className()), c);
+        const QPointF at = w->mapTo(window, QPoint());
+        for (inkcheck::DrawnText t : d.texts) {
+            t.ink = (t.clip.isNull() ? t.ink : t.ink & t.clip) & QRectF(w->rect());
+            t.ink.translate(at);
+            t.clip = QRectF();
+            all.texts << t;
+        }
+        if (qobject_cast<ui::Line *>(w))
+            for (inkcheck::DrawnLine l : d.lines) {
+                l.line.translate(at);
+                all.lines << l;
+            }
     }
+    for (const QString &c : inkcheck::crossedTexts(all))
+        if (c.contains(QLatin1String("crossed by the rule")))
+            out << QStringLiteral("%1: %2").arg(window->objectName(), c);
     return out;
 }
 
@@ -231,6 +246,21 @@ QList<std::pair<QString, DialogMaker>> dialogs()
              return Opened{nullptr, d};
          }},
         {"frmLogin", [] { return Opened{nullptr, std::make_shared<frmLogin>()}; }},
+        {"MDIMainForm",
+         [] {
+             // Its loading asks for a login.
+             auto d = std::make_shared<MDIMainForm>();
+             uitest::ScriptedModals login;
+             login.expect(QStringLiteral("frmLogin"), [](ui::Form &f) {
+                 auto &l = static_cast<frmLogin &>(f);
+                 l.txtCode->setText(QStringLiteral("admin"));
+                 QTest::keyClick(l.txtCode, Qt::Key_Return);
+                 l.txtPassword->setText(QStringLiteral("admin"));
+                 l.cmdOK->click();
+             });
+             d->Load();
+             return Opened{nullptr, d};
+         }},
         {"frmChangePsw", [] { return Opened{nullptr, std::make_shared<frmChangePsw>()}; }},
         {"frmOper", [] { return Opened{nullptr, std::make_shared<frmOper>()}; }},
         {"frmOperAdd",
@@ -384,11 +414,7 @@ private:
 private slots:
     void initTestCase()
     {
-        masterdata::registerWindows();
-        sales::registerWindows();
-        goodsin::registerWindows();
-        finance::registerWindows();
-        stock::registerWindows();
+        program::registerAllWindows();
         m_folder = std::make_unique<wintest::SignedInFolder>();
         fillTypicalData();
         shell::CurrentCompany() = std::make_shared<biz::Company>();
@@ -436,10 +462,12 @@ private slots:
     void windows_data()
     {
         QTest::addColumn<QString>("name");
-        for (const QString &name : shell::registeredWindows())
-            QTest::newRow(qPrintable(name)) << name;
+        QStringList names = shell::registeredWindows();
         for (const auto &d : dialogs())
-            QTest::newRow(qPrintable(d.first)) << d.first;
+            if (!names.contains(d.first))
+                names << d.first;
+        for (const QString &name : std::as_const(names))
+            QTest::newRow(qPrintable(name)) << name;
     }
 
     void windows()

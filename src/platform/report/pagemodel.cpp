@@ -47,23 +47,6 @@ int fontKey(double size, bool bold)
     return qRound(size * 100) * 2 + (bold ? 1 : 0);
 }
 
-// The design font's glyphs filled its line from the top; ours stand lower in a taller line. A
-// text's baseline goes where the design font's went: an em box of our ideographs (its OS/2
-// ascender) below the top of the text's box, so that rules drawn under a caption stay under it.
-qreal emAscent(const QRawFont &raw)
-{
-    const QByteArray os2 = raw.fontTable("OS/2");
-    const QByteArray head = raw.fontTable("head");
-    if (os2.size() >= 70 && head.size() >= 20) {
-        const auto be16 = [](const QByteArray &b, int at) { return qint16((uchar(b[at]) << 8) | uchar(b[at + 1])); };
-        const int unitsPerEm = quint16(be16(head, 18));
-        const int typoAscender = be16(os2, 68);
-        if (unitsPerEm > 0 && typoAscender > 0)
-            return raw.pixelSize() * typoAscender / unitsPerEm;
-    }
-    return raw.ascent();
-}
-
 // Where a text stands in its box, given each character's advance at the text's size: a text
 // wider than its box is drawn half a point smaller, step by step down to three quarters of its
 // size; one still too wide shows the whole characters that fit, from the box's left edge.
@@ -152,7 +135,7 @@ public:
 private:
     struct Font {
         QRawFont raw;
-        qreal ascent = 0;
+        qreal ascent = 0; // a text's baseline below its box's top (ui::emAscent)
         QHash<char16_t, std::pair<quint32, qreal>> chars; // glyph 0: not in the font
         QVector<quint32> indexes;
         QVector<QPointF> positions;
@@ -165,7 +148,7 @@ private:
         if (it == m_fonts.end()) {
             Font f;
             f.raw = QRawFont::fromFont(reportFont(size, bold));
-            f.ascent = emAscent(f.raw);
+            f.ascent = ui::emAscent(f.raw);
             it = m_fonts.insert(key, f);
         }
         return *it;
@@ -198,7 +181,7 @@ void layOutTexts(QPainter &painter, const QList<PageText> &texts)
         auto it = fonts.find(fontKey(size, bold));
         if (it == fonts.end()) {
             const QFont f = reportFont(size, bold);
-            it = fonts.insert(fontKey(size, bold), {f, emAscent(QRawFont::fromFont(f))});
+            it = fonts.insert(fontKey(size, bold), {f, ui::emAscent(QRawFont::fromFont(f))});
         }
         return *it;
     };

@@ -37,19 +37,29 @@ bool Label::event(QEvent *e)
 
 void Label::paintEvent(QPaintEvent *e)
 {
+    if (text().isEmpty())
+        return QLabel::paintEvent(e); // a picture
     const QRect box = contentsRect();
     const QString shown = shownText(text());
     const QFontMetrics fm = fontMetrics();
     const bool lines = shown.contains(QLatin1Char('\n'))
                        || (wordWrap() && fm.horizontalAdvance(shown) > box.width()
                            && fm.boundingRect(box, int(alignment()) | Qt::TextWordWrap, shown).height() <= box.height());
-    const FittedLine fitted = lines ? FittedLine() : fitLine(font(), text(), box, alignment(), smallestSize(font()));
-    if (fitted.asDesigned)
-        return QLabel::paintEvent(e);
+    const int flags = Qt::TextShowMnemonic | Qt::TextDontClip;
     QPainter p(this);
+    drawFrame(&p);
+    if (lines) {
+        // Lines that fit keep the label's wrapping; at the top, they start as one line would.
+        const bool top = !(alignment() & (Qt::AlignVCenter | Qt::AlignBottom));
+        const int lift = top ? qRound(fm.ascent() - emAscent(font())) : 0;
+        style()->drawItemText(&p, box.adjusted(0, -lift, 0, 0), int(alignment()) | Qt::TextWordWrap | flags, palette(),
+                              isEnabled(), text(), foregroundRole());
+        return;
+    }
+    const FittedLine fitted = fitLine(font(), text(), box, alignment(), smallestSize(font()));
     p.setFont(fitted.font);
-    style()->drawItemText(&p, fitted.line, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextDontClip,
-                          palette(), isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&p, fitted.line, Qt::AlignLeft | Qt::AlignTop | flags, palette(), isEnabled(), text(),
+                          foregroundRole());
 }
 
 } // namespace ui

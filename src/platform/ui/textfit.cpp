@@ -1,10 +1,37 @@
 #include "textfit.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QRawFont>
 
 #include <cmath>
 
 namespace ui {
+
+qreal emAscent(const QRawFont &raw)
+{
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const QByteArray head = raw.fontTable("head");
+    if (os2.size() >= 70 && head.size() >= 20) {
+        const auto be16 = [](const QByteArray &b, int at) { return qint16((uchar(b[at]) << 8) | uchar(b[at + 1])); };
+        const int unitsPerEm = quint16(be16(head, 18));
+        const int typoAscender = be16(os2, 68);
+        if (unitsPerEm > 0 && typoAscender > 0)
+            return raw.pixelSize() * typoAscender / unitsPerEm;
+    }
+    return raw.ascent();
+}
+
+qreal emAscent(const QFont &font)
+{
+    // Per font: reading the tables on every paint would cost more than the paint.
+    static QHash<QString, qreal> ascents;
+    const QString key = font.key();
+    auto it = ascents.constFind(key);
+    if (it == ascents.constEnd())
+        it = ascents.insert(key, emAscent(QRawFont::fromFont(font)));
+    return *it;
+}
 
 QString shownText(const QString &caption)
 {
@@ -71,6 +98,8 @@ FittedLine fitLine(const QFont &font, const QString &caption, const QRect &box, 
             top += box.height() - fm.height();
         else if (align & Qt::AlignVCenter)
             top += (box.height() - fm.height()) / 2;
+        else
+            top -= fm.ascent() - emAscent(f);
         const QRectF at = ink.translated(x, top + fm.ascent());
         const bool fits = at.width() <= box.width() && at.height() <= box.height();
         if (!fits && design > 0 && size - 0.5 >= smallest)
