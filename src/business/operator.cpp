@@ -19,6 +19,9 @@ void Operator::setName(const QString &value) { m_name = checkedText(value, kName
 
 void Operator::setPassword(const QString &value)
 {
+    // The hash cannot tell trailing NULs from none, so no password holds one.
+    if (value.contains(QChar(0)))
+        db::raiseTypeMismatch();
     const QString typed = checkedText(value, kPassword);
     m_passwordHash = db::PasswordHash::make(typed);
     m_password = typed;
@@ -60,6 +63,9 @@ void Operator::Save()
 
 bool Operator::Login(const QString &pID, const QString &pPassword)
 {
+    // No password holds a NUL; the hash would take one at the end for none.
+    if (pPassword.contains(QChar(0)))
+        return false;
     QStringList hashes;
     {
         db::Statement stmt(SharedConnection(), QStringLiteral("SELECT password FROM operator WHERE operatorID=?"),

@@ -242,6 +242,10 @@ private slots:
         QTest::newRow("apostrophe") << "productDes.name " << "=" << QVariant("O'Neil") << isBoth << "5";
         QTest::newRow("injection") << "productDes.name " << "=" << QVariant("x' OR '1'='1") << isBoth << "";
         QTest::newRow("comment") << "productDes.name " << "=" << QVariant("O'Neil' --") << isBoth << "";
+        QTest::newRow("NUL inside") << "productDes.name " << "=" << QVariant(QStringLiteral("O'Neil") + QChar(0) + "xyz")
+                                    << isBoth << "";
+        QTest::newRow("NUL after") << "productDes.name " << "=" << QVariant(QStringLiteral("O'Neil") + QChar(0)) << isBoth
+                                   << "";
         QTest::newRow("expiry date") << "stockProduct.exp" << "=" << QVariant(QDate(2024, 7, 1)) << isBoth << "1";
         QTest::newRow("before expiry date") << "stockProduct.exp" << "<" << QVariant(QDate(2024, 7, 1)) << isExp << "4";
         QTest::newRow("entry day") << "stockproduct.enterDate" << "=" << QVariant(kDay) << isNoExp << "2,3";
@@ -550,6 +554,8 @@ private slots:
                                     << "0.1" << "0";
         QTest::newRow("injection") << "orders" << "customer.name " << "=" << QVariant("x' OR '1'='1") << kMarch1 << april30
                                    << "" << "0" << "0";
+        QTest::newRow("NUL inside") << "orders" << "customer.name " << "=" << QVariant(QStringLiteral("O'Neil") + QChar(0) + "xyz")
+                                    << kMarch1 << april30 << "" << "0" << "0";
         QTest::newRow("record number whatever the range") << "goods-in" << "productEnterRecord.productEnterRecordID " << "="
                                                           << m("3") << none << none << "3" << "2.5" << "0";
         QTest::newRow("supplier with <>") << "goods-in" << "supplier.name" << "<>" << QVariant("供应商甲") << kMarch1
@@ -564,6 +570,9 @@ private slots:
                                                  << QVariant("o'neil-7") << kMarch1 << kMarch31 << "2" << "3" << "3";
         QTest::newRow("invoice injection") << "goods-in" << "productEnterRecord.invoiceCode" << "="
                                            << QVariant("x' OR ''='") << kMarch1 << april30 << "" << "0" << "0";
+        QTest::newRow("invoice with a NUL after it") << "goods-in" << "productEnterRecord.invoiceCode" << "="
+                                                     << QVariant(QStringLiteral("o'neil-7") + QChar(0)) << kMarch1 << april30
+                                                     << "" << "0" << "0";
     }
     void documentQueryRows()
     {

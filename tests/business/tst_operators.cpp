@@ -61,6 +61,7 @@ private slots:
         QTest::newRow("password 7") << "Password" << "abcdefg" << "" << int(OperatorErr::ekPasswordOver);
         QTest::newRow("password 6 in blanks") << "Password" << "  abcdef " << "abcdef" << 0;
         QTest::newRow("password empty") << "Password" << "" << "" << int(OperatorErr::ekPasswordEmpty);
+        QTest::newRow("password with a NUL") << "Password" << QStringLiteral("ab") + QChar(0) << "" << 13;
         QTest::newRow("code trimmed") << "ID" << "  op1 " << "op1" << 0;
         QTest::newRow("code empty") << "ID" << "" << "" << 0;
     }
@@ -84,7 +85,7 @@ private slots:
             QCOMPARE((op.*get)(), stored);
         } else {
             (op.*set)(QStringLiteral("OLD"));
-            QVERIFY_RAISES_TEXT((op.*set)(value), error, errorMessage(error));
+            QVERIFY_RAISES_TEXT((op.*set)(value), error, error == 13 ? QStringLiteral("类型不匹配") : errorMessage(error));
             QCOMPARE((op.*get)(), QStringLiteral("OLD"));
         }
     }
@@ -159,6 +160,8 @@ private slots:
         QTest::newRow("injected code comment") << "admin'--" << "x" << false;
         QTest::newRow("stored in the clear") << "plain" << "abc" << false;
         QTest::newRow("quotes in code and password") << "o'k" << "p'w" << true;
+        QTest::newRow("password with a NUL after it") << "admin" << QStringLiteral("admin") + QChar(0) << false;
+        QTest::newRow("code with a NUL after it") << QStringLiteral("admin") + QChar(0) << "admin" << false;
     }
     void login()
     {

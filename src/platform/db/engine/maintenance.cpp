@@ -174,13 +174,14 @@ QString Maintenance::readProperty(const QString &databaseFile, const QString &na
 
 QString sqlQuote(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    char *q = sqlite3_mprintf("%Q", utf8.constData());
-    if (!q)
-        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("out of memory"));
-    const QString out = QString::fromUtf8(q);
-    sqlite3_free(q);
-    return out;
+    // A NUL cannot stand inside a literal (it would end the statement's text), so each one
+    // joins the quoted parts as char(0) and the value stays whole.
+    QStringList parts = text.split(QChar(0));
+    for (QString &part : parts)
+        part = QLatin1Char('\'') + QString(part).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    if (parts.size() == 1)
+        return parts.first();
+    return QLatin1Char('(') + parts.join(QStringLiteral("||char(0)||")) + QLatin1Char(')');
 }
 
 } // namespace db

@@ -26,7 +26,7 @@ constexpr int DatabaseBusy = 3356;
 QString readProperty(const QString &databaseFile, const QString &name);
 }
 
-// Quotes a text as an SQL literal (for the query builders' statements).
+// Quotes a whole text, NULs included, as an SQL value (for the query builders' statements).
 QString sqlQuote(const QString &text);
 
 } // namespace db
