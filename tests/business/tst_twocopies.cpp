@@ -1,3 +1,4 @@
+#include "asserts.h"
 #include "connection.h"
 #include "dbtool.h"
 #include "documents.h"
@@ -142,6 +143,27 @@ private slots:
         QCOMPARE(scalarInt(QStringLiteral("SELECT count(DISTINCT orderID) FROM orderDet")), 1 + sales);
         QCOMPARE(maxIdOf(QStringLiteral("Order")), 1 + sales);
         QCOMPARE(stockOf(lot), 1);
+    }
+
+    // While another copy holds the write lock a save waits; kept waiting for five seconds it
+    // fails with the document's numbered save error and changes nothing, and goes through once
+    // the lock is free.
+    void saveWaitsForAnotherCopy()
+    {
+        const auto folder = filledFolder();
+        const qint32 id = goodsIn({{1, 2, "1"}});
+        auto record = loaded<ProductEnterRecord>(id);
+        record->SumTotal(); // as the payment window shows the total before the save
+        db::Connection other;
+        other.Open(folder->file(QStringLiteral("data/data.mdb")), db::OpenMode::File);
+        other.BeginTrans();
+        QVERIFY_RAISES_TEXT(record->Save(payment("1")), AppErr::SaveErr, "入库记录存盘出错");
+        other.RollbackTrans();
+        QCOMPARE(rowsOf(QStringLiteral("PaymentRecord")), 0);
+        QCOMPARE(scalarInt(QStringLiteral("SELECT fundStateID FROM productEnterRecord WHERE productEnterRecordID=?"), {id}),
+                 int(PayNo));
+        QCOMPARE(record->Save(payment("1")), id);
+        QCOMPARE(rowsOf(QStringLiteral("PaymentRecord")), 1);
     }
 };
 
