@@ -5,6 +5,7 @@
 #include "format.h"
 #include "guard.h"
 #include "imagelist.h"
+#include "inkcheck.h"
 #include "line.h"
 #include "modal.h"
 #include "msgbox.h"
@@ -546,6 +547,72 @@ private slots:
         ui::setOptionValue(asc, false); // no option of the group selected
         QVERIFY(!asc->isChecked() && !desc->isChecked());
         QCOMPARE(clicks.size(), 2);
+    }
+
+    // An option laid out 12 pixels high takes the height its caption needs, evenly up and down,
+    // where that leaves it inside its frame and clear of its neighbours; one without that room
+    // keeps its place, and its caption is fitted into it as it is drawn.
+    void optionsTakeTheHeightTheirCaptionNeeds()
+    {
+        ui::Form w;
+        w.setClientSize(6000, 3000);
+        ui::Frame *fr = w.frame(QStringLiteral("Frame1"), QStringLiteral("排序方式"), {120, 120, 4000, 735});
+        QRadioButton *free = w.optionButton(QStringLiteral("optID"), QStringLiteral("序号"), {240, 360, 855, 180}, fr);
+        QRadioButton *boxed = w.optionButton(QStringLiteral("optSuo"), QStringLiteral("快捷码"), {1200, 360, 855, 180}, fr);
+        w.label(QStringLiteral("Label1"), QStringLiteral("注"), {1200, 555, 855, 165}, fr); // right under optSuo
+        w.Load();
+        const QRect grown = free->geometry();
+        QVERIFY2(grown.height() > ui::toPixels(180), qPrintable(QString::number(grown.height())));
+        QVERIFY(qAbs(grown.center().y() - ui::toPixels(360 + 90)) <= 1);
+        QCOMPARE(free->font(), w.font());
+        QCOMPARE(ui::placeOf(boxed).height, 180);
+        for (QRadioButton *o : {free, boxed})
+            QVERIFY2(inkcheck::clippedTexts(inkcheck::drawingOf(o), QRectF(o->rect())).isEmpty(), qPrintable(o->objectName()));
+    }
+
+    // A column header too narrow for its caption: half a point or a point smaller where that
+    // does; on two lines, at the end word, where it does not, and the header grows for them.
+    void gridHeaderFitsCaptions_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("drawn");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<bool>("taller");
+        QTest::newRow("fits") << 1500 << QStringList{"进货单编号"} << false << false;
+        QTest::newRow("a step smaller") << 945 << QStringList{"进货单编号"} << true << false;
+        QTest::newRow("two lines") << 690 << QStringList{"进货单", "编号"} << false << true;
+    }
+
+    void gridHeaderFitsCaptions()
+    {
+        QFETCH(int, width);
+        QFETCH(QStringList, drawn);
+        QFETCH(bool, smaller);
+        QFETCH(bool, taller);
+        ui::Form w;
+        w.setClientSize(9000, 4000);
+        ui::DataGrid *grid = w.dataGrid(QStringLiteral("dgStoPros"), {0, 0, 9000, 3000});
+        grid->setRecordset(openRows());
+        const int oneLine = grid->horizontalHeader()->sizeHint().height();
+        grid->setColumnCaption(0, QStringLiteral("进货单编号"));
+        grid->setColumnWidthTwips(0, width);
+        w.show();
+        QCoreApplication::processEvents();
+        QHeaderView *header = grid->horizontalHeader();
+        const inkcheck::Drawing d = inkcheck::drawingOf(header->viewport());
+        QStringList texts;
+        qreal inkWidth = 0;
+        for (const inkcheck::DrawnText &t : d.texts) {
+            if (t.ink.left() < header->sectionSize(0)) {
+                texts << t.text;
+                inkWidth = std::max(inkWidth, t.ink.width());
+            }
+        }
+        QCOMPARE(texts, drawn);
+        if (drawn.size() == 1)
+            QCOMPARE(inkWidth < QFontMetricsF(header->font()).tightBoundingRect(drawn[0]).width() - 1, smaller);
+        QVERIFY(inkcheck::clippedTexts(d, QRectF()).isEmpty());
+        QCOMPARE(header->height() > oneLine, taller);
     }
 
     void comboClickIsAPickFromTheList()
