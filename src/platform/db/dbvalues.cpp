@@ -14,31 +14,31 @@ QString trimBlanks(const QString &text)
     return text.mid(start, end - start);
 }
 
-namespace {
-// "YYYY-MM-DD HH:MM:SS" written digit by digit (the years are 1601 to 9999, or the zero
-// date's): every bound date passes here, and formatting dates by pattern costs many times more.
-QString dbText(const QDate &d, int hour, int minute, int second)
+QString dateText(const QDate &day, const QTime *time)
 {
-    const int year = d.year();
+    const int year = day.year();
+    if (year < 1000 || year > 9999) {
+        const QString text = day.toString(QStringLiteral("yyyy-MM-dd"));
+        return time ? text + time->toString(QStringLiteral(" HH:mm:ss")) : text;
+    }
     char16_t text[19];
     const auto put = [&text](int at, int value, int width) {
         for (int i = width - 1; i >= 0; --i, value /= 10)
             text[at + i] = char16_t(u'0' + value % 10);
     };
     put(0, year, 4);
-    text[4] = u'-';
-    put(5, d.month(), 2);
-    text[7] = u'-';
-    put(8, d.day(), 2);
+    text[4] = text[7] = u'-';
+    put(5, day.month(), 2);
+    put(8, day.day(), 2);
+    if (!time)
+        return QString(reinterpret_cast<const QChar *>(text), 10);
     text[10] = u' ';
-    put(11, hour, 2);
-    text[13] = u':';
-    put(14, minute, 2);
-    text[16] = u':';
-    put(17, second, 2);
+    text[13] = text[16] = u':';
+    put(11, time->hour(), 2);
+    put(14, time->minute(), 2);
+    put(17, time->second(), 2);
     return QString(reinterpret_cast<const QChar *>(text), 19);
 }
-} // namespace
 
 QDate checkedDate(const QDate &value)
 {
@@ -52,12 +52,13 @@ QString toDbText(const QDateTime &value)
     if (!value.isValid())
         return toDbText(QDate());
     const QTime t = value.time();
-    return dbText(checkedDate(value.date()), t.hour(), t.minute(), t.second());
+    return dateText(checkedDate(value.date()), &t);
 }
 
 QString toDbText(const QDate &value)
 {
-    return dbText(value.isValid() ? checkedDate(value) : zeroDateStorage(), 0, 0, 0);
+    static const QTime midnight(0, 0);
+    return dateText(value.isValid() ? checkedDate(value) : zeroDateStorage(), &midnight);
 }
 
 namespace {

@@ -22,6 +22,10 @@ inline const QDate &lastDate() { static const QDate d(9999, 12, 31); return d; }
 // (a null QDate) passes.
 QDate checkedDate(const QDate &value);
 
+// "YYYY-MM-DD", and " HH:MM:SS" when a time is given, written digit by digit (writing dates
+// by pattern costs many times more); a year of other than four digits as the pattern writes it.
+QString dateText(const QDate &day, const QTime *time = nullptr);
+
 // Date columns hold text "YYYY-MM-DD HH:MM:SS". A date outside the range raises type mismatch.
 QString toDbText(const QDateTime &value);
 QString toDbText(const QDate &value); // a null date gives the stored zero date

@@ -4,7 +4,8 @@
 #include "recordsetmodel.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
+#include <QHash>
+#include <vector>
 
 namespace ui {
 
@@ -52,17 +53,48 @@ struct Decimal {
     }
 };
 
-// Plain or exponent text of a number ("-12.5", "1e+05") as exact digits.
+// Plain or exponent text of a number ("-12.5", "1e+05") as exact digits: blanks, a sign,
+// digits with a point among them (one side may be empty, not both), an exponent, blanks.
+// Blanks and digits are ASCII ones. Read by hand: every value a report or grid formats
+// passes here.
 bool parseDecimal(const QString &text, Decimal *out)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*([-+]?)(\\d*)(?:\\.(\\d*))?(?:[eE]([-+]?\\d+))?\\s*$"));
-    const auto m = re.match(text);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
-        return false;
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r')); };
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    const QChar *p = text.constData();
+    const QChar *end = p + text.size();
+    while (p < end && blank(*p))
+        ++p;
+    while (end > p && blank(*(end - 1)))
+        --end;
     Decimal d;
-    d.negative = m.captured(1) == QLatin1String("-");
-    QString digits = m.captured(2) + m.captured(3);
-    int point = int(m.captured(2).size()) + m.captured(4).toInt();
+    if (p < end && (*p == QLatin1Char('-') || *p == QLatin1Char('+')))
+        d.negative = *p++ == QLatin1Char('-');
+    const auto digitsFrom = [&](const QChar *from) {
+        while (p < end && digit(*p))
+            ++p;
+        return QStringView(from, p);
+    };
+    const QStringView whole = digitsFrom(p);
+    QStringView fraction;
+    if (p < end && *p == QLatin1Char('.')) {
+        ++p;
+        fraction = digitsFrom(p);
+    }
+    int exponent = 0;
+    if (p < end && (*p == QLatin1Char('e') || *p == QLatin1Char('E'))) {
+        const QChar *start = ++p;
+        if (p < end && (*p == QLatin1Char('-') || *p == QLatin1Char('+')))
+            ++p;
+        if (digitsFrom(p).isEmpty())
+            return false;
+        exponent = QStringView(start, p).toInt();
+    }
+    if (p != end || (whole.isEmpty() && fraction.isEmpty()))
+        return false;
+    QString digits = whole.toString();
+    digits.append(fraction);
+    int point = int(whole.size()) + exponent;
     if (point < 0) {
         digits.prepend(QString(-point, QLatin1Char('0')));
         point = 0;
@@ -71,8 +103,10 @@ bool parseDecimal(const QString &text, Decimal *out)
         digits += QString(point - digits.size(), QLatin1Char('0'));
     d.whole = digits.left(point);
     d.fraction = digits.mid(point);
-    while (!d.whole.isEmpty() && d.whole.front() == QLatin1Char('0'))
-        d.whole.remove(0, 1);
+    qsizetype zeros = 0;
+    while (zeros < d.whole.size() && d.whole.at(zeros) == QLatin1Char('0'))
+        ++zeros;
+    d.whole.remove(0, zeros);
     *out = d;
     return true;
 }
@@ -188,17 +222,45 @@ struct NumberPattern {
     }
 };
 
-QString formatNumber(const Decimal &value, const QString &format)
+bool isDateFormat(const QString &format);
+
+// A format read once: its sections, the number pattern of each, whether it formats dates.
+struct ParsedFormat {
+    QStringList parts;
+    std::vector<NumberPattern> patterns;
+    bool date = false;
+};
+
+const ParsedFormat &parsedFormat(const QString &format)
 {
-    const QStringList parts = sections(format);
-    auto pick = [&](int i) { return i < parts.size() && !parts[i].isEmpty() ? parts[i] : parts[0]; };
+    // The few formats of the program's windows and reports, each read once.
+    thread_local QHash<QString, ParsedFormat> formats;
+    auto it = formats.constFind(format);
+    if (it != formats.constEnd())
+        return *it;
+    if (formats.size() >= 256)
+        formats.clear();
+    ParsedFormat f;
+    f.parts = sections(format);
+    for (const QString &part : std::as_const(f.parts))
+        f.patterns.emplace_back(part);
+    f.date = isDateFormat(format);
+    return *formats.insert(format, std::move(f));
+}
+
+QString formatNumber(const Decimal &value, const ParsedFormat &format)
+{
+    const QStringList &parts = format.parts;
+    auto pick = [&](int i) -> const NumberPattern & {
+        return format.patterns[size_t(i < parts.size() && !parts[i].isEmpty() ? i : 0)];
+    };
     if (value.isZero() && parts.size() > 2)
-        return NumberPattern(pick(2)).write(value);
+        return pick(2).write(value);
     Decimal magnitude = value;
     magnitude.negative = false;
     if (value.negative && parts.size() > 1)
-        return NumberPattern(pick(1)).write(magnitude);
-    const NumberPattern pattern(parts[0]);
+        return pick(1).write(magnitude);
+    const NumberPattern &pattern = format.patterns[0];
     if (!pattern.hasDigits)
         return pattern.prefix;
     Decimal rounded = magnitude;
@@ -278,11 +340,12 @@ QString Format(const QVariant &value, const QString &format)
         return QString();
     if (format.isEmpty())
         return RecordsetModel::displayText(value);
+    const ParsedFormat &parsed = parsedFormat(format);
     if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate) {
         const QDateTime dt = value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
         if (!dt.isValid())
             return QString();
-        return isDateFormat(format) ? formatDate(dt, format) : RecordsetModel::displayText(value);
+        return parsed.date ? formatDate(dt, format) : RecordsetModel::displayText(value);
     }
     Decimal number;
     if (!toDecimal(value, &number))
@@ -296,9 +359,9 @@ QString Format(const QVariant &value, const QString &format)
             text += QLatin1Char('.') + fraction;
         return number.negative && !number.isZero() ? QLatin1Char('-') + text : text;
     }
-    if (isDateFormat(format))
+    if (parsed.date)
         return RecordsetModel::displayText(value);
-    return formatNumber(number, format);
+    return formatNumber(number, parsed);
 }
 
 } // namespace ui

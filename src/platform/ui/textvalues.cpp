@@ -1,6 +1,7 @@
 #include "textvalues.h"
 
 #include "apperror.h"
+#include "dbvalues.h"
 
 #include <QRegularExpression>
 
@@ -146,7 +147,7 @@ qint16 CInt(const QString &text)
 
 QString ShortDate(const QDate &date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    return date.isValid() ? db::dateText(date) : QString();
 }
 
 QString LongDate(const QDate &date)
@@ -158,9 +159,10 @@ QString GeneralDate(const QDateTime &value)
 {
     if (!value.isValid())
         return QString();
-    if (value.time() == QTime(0, 0))
+    const QTime time = value.time();
+    if (time == QTime(0, 0))
         return ShortDate(value.date());
-    return ShortDate(value.date()) + value.toString(QStringLiteral(" hh:mm:ss"));
+    return db::dateText(value.date(), &time);
 }
 
 } // namespace ui

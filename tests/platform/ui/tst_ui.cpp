@@ -917,6 +917,8 @@ private slots:
         QCOMPARE(ui::LongDate(QDate(2003, 12, 1)), QStringLiteral("2003年12月1日"));
         QCOMPARE(ui::GeneralDate(QDateTime(QDate(2003, 12, 1), QTime(0, 0))), QStringLiteral("2003-12-01"));
         QCOMPARE(ui::GeneralDate(QDateTime(QDate(2003, 12, 1), QTime(8, 5))), QStringLiteral("2003-12-01 08:05:00"));
+        QCOMPARE(ui::GeneralDate(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))), QStringLiteral("9999-12-31 23:59:59"));
+        QCOMPARE(ui::ShortDate(QDate(1601, 1, 1)), QStringLiteral("1601-01-01"));
         QCOMPARE(ui::ShortDate(QDate()), QString()); // the zero date
         // The display formats the windows use.
         QCOMPARE(ui::Format(25, QStringLiteral("##.##")), QStringLiteral("25."));
@@ -927,6 +929,39 @@ private slots:
                  QStringLiteral("￥1,234.50"));
         QCOMPARE(ui::Format(QDateTime(QDate(2003, 12, 1), QTime(0, 0)), QStringLiteral("yyyy-mm-dd")),
                  QStringLiteral("2003-12-01"));
+    }
+
+    // Numbers in display formats: rounding that carries, signs, the sections for negative
+    // and zero values, exponents, number texts with blanks, and texts that are no number.
+    void numberFormats_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("text");
+        const QString money = QStringLiteral("\"￥\"#,##0.00");
+        const QString three = QStringLiteral("0.00;(0.00);\"无\"");
+        QTest::newRow("carry") << QVariant(9.995) << "#,##0.00" << "10.00";
+        QTest::newRow("carry into a group") << QVariant(999999.999) << money << "￥1,000,000.00";
+        QTest::newRow("negative money") << QVariant::fromValue(db::Currency::fromString(QStringLiteral("-1234.5678"))) << money
+                                        << "-￥1,234.57";
+        QTest::newRow("negative rounding to zero") << QVariant(-0.004) << "0.00" << "0.00";
+        QTest::newRow("negative section") << QVariant(-2.5) << three << "(2.50)";
+        QTest::newRow("zero section") << QVariant(qlonglong(0)) << three << "无";
+        QTest::newRow("small exponent") << QVariant(5e-7) << "0.000000" << "0.000001";
+        QTest::newRow("large exponent") << QVariant(QStringLiteral("1E+21")) << "#,##0" << "1,000,000,000,000,000,000,000";
+        QTest::newRow("text with blanks") << QVariant(QStringLiteral("\t 12.5 ")) << "0.00" << "12.50";
+        QTest::newRow("point alone") << QVariant(QStringLiteral("-.5")) << "0.00" << "-0.50";
+        QTest::newRow("exponent without digits") << QVariant(QStringLiteral("1e")) << "0.00" << "1e";
+        QTest::newRow("wide digits are no number") << QVariant(QStringLiteral("１２")) << "0.00" << "１２";
+        QTest::newRow("general number") << QVariant(QStringLiteral("0012.5000")) << "General Number" << "12.5";
+    }
+    void numberFormats()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, format);
+        QFETCH(QString, text);
+        QCOMPARE(ui::Format(value, format), text);
+        QCOMPARE(ui::Format(value, format), text); // the same from the format read before
     }
 
     // ---- services --------------------------------------------------------------------------
