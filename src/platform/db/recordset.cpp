@@ -525,6 +525,16 @@ QVariant Recordset::valueAt(int row, int column) const
     return cell(m_order[size_t(row)], column);
 }
 
+QVariant Recordset::displayValueAt(int row, int column) const
+{
+    if (!m_open || row < 0 || row >= int(m_order.size()) || column < 0 || column >= m_fields.size())
+        return {};
+    const int storeRow = m_order[size_t(row)];
+    if (!m_edits.isEmpty() && m_edits.contains(storeRow))
+        return cell(storeRow, column);
+    return m_store.value(storeRow, column, Qt::UTC);
+}
+
 void Recordset::setValue(const QString &name, const QVariant &v)
 {
     const int i = fieldIndex(name);

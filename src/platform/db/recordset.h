@@ -76,6 +76,9 @@ public:
 
     // Row access without moving the cursor (grids).
     QVariant valueAt(int row, int column) const;
+    // The same for drawing the value as text: a date-time holds its stored date and time in
+    // UTC, which reads the same and costs no look-up of the local time zone per value.
+    QVariant displayValueAt(int row, int column) const;
 
 signals:
     void positionChanged();

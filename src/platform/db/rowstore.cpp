@@ -217,7 +217,7 @@ void RowStore::putNoDate()
     putByte(NoDate);
 }
 
-QVariant RowStore::value(int row, int column) const
+QVariant RowStore::value(int row, int column, Qt::TimeSpec dates) const
 {
     const quint64 at = m_rows[size_t(row)];
     const char *p = m_blocks[size_t(at >> kOffsetBits)].data + (at & ((quint64(1) << kOffsetBits) - 1));
@@ -245,7 +245,7 @@ QVariant RowStore::value(int row, int column) const
     case Date: {
         const qint64 day = unzigzag(readVarint(p));
         const int ms = int(readVarint(p));
-        return QVariant(QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(ms)));
+        return QVariant(QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(ms), dates));
     }
     case NoDate: return QVariant(QDateTime());
     }

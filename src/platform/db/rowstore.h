@@ -31,7 +31,9 @@ public:
     void endRow();
 
     int rows() const { return int(m_rows.size()); }
-    QVariant value(int row, int column) const;
+    // Dates as local date-times, or with dates in UTC as they stand: the same date and
+    // time, read without the time-zone look-up a local one costs.
+    QVariant value(int row, int column, Qt::TimeSpec dates = Qt::LocalTime) const;
     void clear();
 
 private:

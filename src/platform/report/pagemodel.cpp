@@ -253,22 +253,24 @@ void Page::paint(QPainter &painter) const
     paintPage(*this, painter, glyphs);
 }
 
-bool PageModel::paint(QPagedPaintDevice &device) const
+bool PageSource::paint(QPagedPaintDevice &device) const
 {
     if (auto *printer = dynamic_cast<QPrinter *>(&device))
         printer->setFullPage(true);
+    const QSize paper = paperSize();
     device.setPageLayout(QPageLayout(QPageSize(QSizeF(paper.width() / 20.0, paper.height() / 20.0), QPageSize::Point),
                                      QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     GlyphPainter glyphs(painter);
-    for (int i = 0; i < pages.size(); ++i) {
+    const int count = pageCount();
+    for (int i = 0; i < count; ++i) {
         if (i > 0 && !device.newPage())
             return false;
         painter.resetTransform();
         painter.scale(device.logicalDpiX() / 1440.0, device.logicalDpiY() / 1440.0);
-        paintPage(pages[i], painter, glyphs);
+        paintPage(pageAt(i), painter, glyphs);
     }
     return painter.end();
 }

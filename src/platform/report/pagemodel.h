@@ -43,16 +43,32 @@ struct Page {
     void paint(QPainter &painter) const;
 };
 
-// A laid-out report: its paper and pages, ready to paint.
-struct PageModel {
+// Pages to paint: a report's, laid out one by one as they are asked for, or all kept.
+class PageSource {
+public:
+    virtual ~PageSource() = default;
+    // Names the print job and the PDF document.
+    virtual QString documentTitle() const = 0;
+    virtual QSize paperSize() const = 0; // twips
+    virtual int pageCount() const = 0;
+    // The page of that index, from 0.
+    virtual Page pageAt(int index) const = 0;
+
+    // Paints every page onto the device (a printer or a PDF writer), one page at a time;
+    // false when the device refuses the painter or a new page.
+    bool paint(QPagedPaintDevice &device) const;
+};
+
+// A laid-out report with every page kept: its paper and pages, ready to paint.
+struct PageModel : PageSource {
     QString title; // names the print job and the PDF document
     QSize paper; // twips
     QList<Page> pages;
 
-    int pageCount() const { return int(pages.size()); }
-    // Paints every page onto the device (a printer or a PDF writer); false when the device
-    // refuses the painter or a new page.
-    bool paint(QPagedPaintDevice &device) const;
+    QString documentTitle() const override { return title; }
+    QSize paperSize() const override { return paper; }
+    int pageCount() const override { return int(pages.size()); }
+    Page pageAt(int index) const override { return pages.at(index); }
 };
 
 } // namespace report

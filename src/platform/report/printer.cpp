@@ -107,20 +107,20 @@ void PrintJob::submit()
         printerError(QStringLiteral("“%1”未能送到打印机%2：%3").arg(m_title, m_queue, printSystem().refusal()));
 }
 
-void printOnDefaultPrinter(const PageModel &model)
+void printOnDefaultPrinter(const PageSource &pages)
 {
-    PrintJob job(model.title);
-    if (!model.paint(job.printer()))
+    PrintJob job(pages.documentTitle());
+    if (!pages.paint(job.printer()))
         printerError();
     job.submit();
 }
 
-void writePdf(const PageModel &model, const QString &path)
+void writePdf(const PageSource &pages, const QString &path)
 {
     QPdfWriter writer(path);
     writer.setCreator(QStringLiteral("Tavrino"));
-    writer.setTitle(model.title);
-    if (!model.paint(writer))
+    writer.setTitle(pages.documentTitle());
+    if (!pages.paint(writer))
         throw db::AppError(75, QStringLiteral("路径/文件访问错误"));
 }
 

@@ -9,7 +9,7 @@ class QTemporaryFile;
 
 namespace report {
 
-struct PageModel;
+class PageSource;
 
 // What stands for the default printer: a printer ready to print on, or none when there is
 // no printer. Tests put a PDF file, or no printer, in its place.
@@ -54,11 +54,11 @@ private:
     QString m_title;
 };
 
-// Every page on the default printer, without a dialog, as a job titled with the model's
+// Every page on the default printer, without a dialog, as a job titled with the pages'
 // title. No printer, a printer that refuses a page, or a print system that refuses the job
 // raises 482 "打印机错误".
-void printOnDefaultPrinter(const PageModel &model);
+void printOnDefaultPrinter(const PageSource &pages);
 // Every page into a PDF file; a file that cannot be written raises 75.
-void writePdf(const PageModel &model, const QString &path);
+void writePdf(const PageSource &pages, const QString &path);
 
 } // namespace report

@@ -79,52 +79,55 @@ const Control &Section::Controls(const QString &name) const
 
 // ---- layout ---------------------------------------------------------------------------
 
-// Lays the rows out band by band. Controls find their columns once, before the first row.
+// Lays the rows out band by band. Controls find their columns once, before the first row. The
+// bands follow one another in a fixed sequence (each group's header, rows and footer, then the
+// report footer); finding the page breaks needs only the bands' heights, so the breaks are
+// found once and each page is laid out afresh, from its first step, when it is asked for.
 class Layout {
 public:
-    Layout(const Report &report, db::RecordsetPtr rows, QStringList groupFields)
-        : m_report(report), m_rows(std::move(rows)), m_groupFields(std::move(groupFields))
+    Layout(const Report &report, db::RecordsetPtr rows, const QStringList &groupFields)
+        : m_report(report), m_rows(std::move(rows))
     {
-        m_model.paper = kPaper;
         m_left = report.m_margins[0];
         m_top = report.m_margins[1];
-        const int pageFooter = height(SectionKind::PageFooter);
-        m_bottom = kPaper.height() - report.m_margins[3] - pageFooter;
+        m_bottom = kPaper.height() - report.m_margins[3] - height(SectionKind::PageFooter);
         m_date = ui::LongDate(db::today());
         if (report.m_width + m_left + report.m_margins[2] > kPaper.width())
             throw db::AppError(db::RuntimeErr::InvalidProcedureCall, QStringLiteral("报表宽度大于纸张宽度"));
         for (const auto &s : report.m_sections)
             m_bands.append(bind(*s));
+        const int count = m_rows && m_rows->isOpen() ? m_rows->RecordCount() : 0;
+        m_all.resize(count);
+        for (int r = 0; r < count; ++r)
+            m_all[r] = r;
+        m_groupHeader = band(SectionKind::GroupHeader);
+        m_groupFooter = band(SectionKind::GroupFooter);
+        if (m_groupHeader || m_groupFooter)
+            m_groups = m_rows ? groupRows(*m_rows, groupFields) : QVector<QVector<int>>{};
+        else
+            m_groups = {m_all};
+        paginate();
     }
 
-    PageModel run()
+    int pageCount() const { return int(m_pageStarts.size()); }
+
+    Page page(int index) const
     {
-        const int count = m_rows && m_rows->isOpen() ? m_rows->RecordCount() : 0;
-        QVector<int> all(count);
-        for (int r = 0; r < count; ++r)
-            all[r] = r;
-        m_all = &all;
-        startPage(true);
-        if (band(SectionKind::GroupHeader) || band(SectionKind::GroupFooter)) {
-            const QVector<QVector<int>> groups = m_rows ? groupRows(*m_rows, m_groupFields) : QVector<QVector<int>>{};
-            for (const QVector<int> &g : groups) {
-                place(band(SectionKind::GroupHeader), &g, g.first());
-                for (int r : g)
-                    place(band(SectionKind::Detail), &g, r);
-                place(band(SectionKind::GroupFooter), &g, g.first());
-            }
-        } else {
-            for (int r : all)
-                place(band(SectionKind::Detail), &all, r);
+        if (index < 0 || index >= pageCount())
+            subscriptOutOfRange();
+        Page page;
+        int y = m_top;
+        if (index == 0)
+            draw(page, y, band(SectionKind::ReportHeader), m_all, -1, index);
+        draw(page, y, band(SectionKind::PageHeader), m_all, -1, index);
+        const Step end = index + 1 < pageCount() ? m_pageStarts[index + 1] : Step{int(m_groups.size()), 1};
+        for (Step s = m_pageStarts[index]; s != end; next(s)) {
+            const Item it = item(s);
+            draw(page, y, it.band, *it.scope, it.row, index);
         }
-        place(band(SectionKind::ReportFooter), &all, -1);
-        endPage();
-        const QString pages = QString::number(m_model.pageCount());
-        for (auto [page, text] : m_pageCounts) {
-            QString &t = m_model.pages[page].texts[text].text;
-            t.replace(QLatin1String("%P"), pages);
-        }
-        return std::move(m_model);
+        y = m_bottom;
+        draw(page, y, band(SectionKind::PageFooter), m_all, -1, index);
+        return page;
     }
 
 private:
@@ -132,6 +135,65 @@ private:
         const Section *section;
         QVector<int> columns; // per control; -1 where it reads no field
     };
+
+    // A place in the sequence of bands: a group's header (at -1), one of its rows, its footer
+    // (at the group's size); past the last group the report footer (at 0), then the end.
+    struct Step {
+        int group = 0;
+        int at = 0;
+        bool operator==(const Step &) const = default;
+    };
+    struct Item {
+        const Band *band;
+        const QVector<int> *scope;
+        int row;
+    };
+
+    Step first() const { return m_groups.isEmpty() ? Step{0, 0} : Step{0, -1}; }
+
+    void next(Step &s) const
+    {
+        if (s.group < m_groups.size() && ++s.at > m_groups[s.group].size()) {
+            ++s.group;
+            s.at = s.group < m_groups.size() ? -1 : 0;
+        } else if (s.group >= m_groups.size()) {
+            ++s.at;
+        }
+    }
+
+    Item item(const Step &s) const
+    {
+        if (s.group >= m_groups.size())
+            return {band(SectionKind::ReportFooter), &m_all, -1};
+        const QVector<int> &g = m_groups[s.group];
+        if (s.at < 0)
+            return {m_groupHeader, &g, g.isEmpty() ? -1 : g.first()};
+        if (s.at < g.size())
+            return {band(SectionKind::Detail), &g, g[s.at]};
+        return {m_groupFooter, &g, g.isEmpty() ? -1 : g.first()};
+    }
+
+    // A band goes on the current page when it fits, or when nothing else stands there yet.
+    void paginate()
+    {
+        const int pageHeader = height(SectionKind::PageHeader);
+        int y = m_top + height(SectionKind::ReportHeader) + pageHeader;
+        bool used = false;
+        const Step end{int(m_groups.size()), 1};
+        m_pageStarts = {first()};
+        for (Step s = first(); s != end; next(s)) {
+            const Band *b = item(s).band;
+            if (!b)
+                continue;
+            const int h = b->section->height();
+            if (used && y + h > m_bottom) {
+                m_pageStarts.append(s);
+                y = m_top + pageHeader;
+            }
+            y += h;
+            used = true;
+        }
+    }
 
     Band bind(const Section &s) const
     {
@@ -162,44 +224,14 @@ private:
         return s ? s->height() : 0;
     }
 
-    void startPage(bool first)
-    {
-        m_model.pages.append(Page{});
-        m_y = m_top;
-        if (first)
-            draw(band(SectionKind::ReportHeader), m_all, -1);
-        draw(band(SectionKind::PageHeader), m_all, -1);
-        m_used = false;
-    }
-
-    void endPage()
-    {
-        m_y = m_bottom;
-        draw(band(SectionKind::PageFooter), m_all, -1);
-    }
-
-    // A band goes on the current page when it fits, or when nothing else stands there yet.
-    void place(const Band *b, const QVector<int> *scope, int row)
+    void draw(Page &page, int &y, const Band *b, const QVector<int> &scope, int row, int pageIndex) const
     {
         if (!b)
             return;
-        if (m_used && m_y + b->section->height() > m_bottom) {
-            endPage();
-            startPage(false);
-        }
-        draw(b, scope, row);
-        m_used = true;
-    }
-
-    void draw(const Band *b, const QVector<int> *scope, int row)
-    {
-        if (!b)
-            return;
-        Page &page = m_model.pages.last();
         const QList<Control> &controls = b->section->controls();
         for (int i = 0; i < controls.size(); ++i) {
             const Control &c = controls[i];
-            const QRect r(m_left + c.place.left, m_y + c.place.top, c.place.width, c.place.height);
+            const QRect r(m_left + c.place.left, y + c.place.top, c.place.width, c.place.height);
             if (c.kind == ControlKind::Line) {
                 page.lines.append(PageLine{b->section->name(), c.name,
                                            QLine(r.left(), r.top(), r.left() + c.place.width, r.top() + c.place.height)});
@@ -210,18 +242,17 @@ private:
             case ControlKind::Label:
                 text = c.caption;
                 if (text.contains(QLatin1Char('%'))) {
-                    text.replace(QLatin1String("%p"), QString::number(m_model.pageCount()));
+                    text.replace(QLatin1String("%p"), QString::number(pageIndex + 1));
                     text.replace(QLatin1String("%D"), m_date);
-                    if (text.contains(QLatin1String("%P")))
-                        m_pageCounts.append({int(m_model.pages.size()) - 1, int(page.texts.size())});
+                    text.replace(QLatin1String("%P"), QString::number(pageCount()));
                 }
                 break;
             case ControlKind::TextBox:
                 if (row >= 0 && b->columns[i] >= 0)
-                    text = ui::Format(m_rows->valueAt(row, b->columns[i]), c.style.format);
+                    text = ui::Format(m_rows->displayValueAt(row, b->columns[i]), c.style.format);
                 break;
             case ControlKind::Function:
-                text = ui::Format(aggregate(c.function, b->columns[i], *scope), c.style.format);
+                text = ui::Format(aggregate(c.function, b->columns[i], scope), c.style.format);
                 break;
             case ControlKind::Line:
                 break;
@@ -231,7 +262,7 @@ private:
             page.texts.append(PageText{b->section->name(), c.name, r, text,
                                        c.style.size > 0 ? c.style.size : m_report.m_fontSize, c.style.bold, c.style.align});
         }
-        m_y += b->section->height();
+        y += b->section->height();
     }
 
     // Money sums exactly as money; whole numbers as whole numbers; Null is passed over.
@@ -268,18 +299,44 @@ private:
 
     const Report &m_report;
     db::RecordsetPtr m_rows;
-    QStringList m_groupFields;
     QList<Band> m_bands;
-    const QVector<int> *m_all = nullptr;
-    PageModel m_model;
-    QList<std::pair<int, int>> m_pageCounts; // page and text holding %P
+    const Band *m_groupHeader = nullptr;
+    const Band *m_groupFooter = nullptr;
+    QVector<int> m_all;
+    QVector<QVector<int>> m_groups; // without group bands, one group of every row
+    QVector<Step> m_pageStarts;     // where each page's bands begin
     QString m_date;
     int m_left = 0;
     int m_top = 0;
     int m_bottom = 0;
-    int m_y = 0;
-    bool m_used = false;
 };
+
+ReportPages::ReportPages(std::unique_ptr<Layout> layout, QString title)
+    : m_layout(std::move(layout)), m_title(std::move(title))
+{
+}
+
+ReportPages::~ReportPages() = default;
+
+QString ReportPages::documentTitle() const
+{
+    return m_title;
+}
+
+QSize ReportPages::paperSize() const
+{
+    return kPaper;
+}
+
+int ReportPages::pageCount() const
+{
+    return m_layout->pageCount();
+}
+
+Page ReportPages::pageAt(int index) const
+{
+    return m_layout->page(index);
+}
 
 // ---- report ---------------------------------------------------------------------------
 
@@ -326,7 +383,7 @@ Section &Report::Sections(const QString &name)
     subscriptOutOfRange();
 }
 
-PageModel Report::layout() const
+std::unique_ptr<ReportPages> Report::pages() const
 {
     db::RecordsetPtr rows;
     QStringList groupFields;
@@ -336,25 +393,34 @@ PageModel Report::layout() const
             throw db::AppError(3704, QStringLiteral("对象关闭时，不允许操作。"));
         groupFields = m_source->GroupingFields(m_dataMember);
     }
-    PageModel model = Layout(*this, std::move(rows), std::move(groupFields)).run();
-    model.title = jobTitle();
+    return std::unique_ptr<ReportPages>(new ReportPages(std::make_unique<Layout>(*this, std::move(rows), groupFields), jobTitle()));
+}
+
+PageModel Report::layout() const
+{
+    const std::unique_ptr<ReportPages> laidOut = pages();
+    PageModel model;
+    model.title = laidOut->documentTitle();
+    model.paper = laidOut->paperSize();
+    for (int i = 0; i < laidOut->pageCount(); ++i)
+        model.pages.append(laidOut->pageAt(i));
     return model;
 }
 
 void Report::PrintReport() const
 {
-    printOnDefaultPrinter(layout());
+    printOnDefaultPrinter(*pages());
 }
 
 void Report::Show(QWidget *owner) const
 {
-    ReportPreview preview(*this, layout());
+    ReportPreview preview(*this, pages());
     ui::showModal(preview, owner);
 }
 
 void Report::ExportPdf(const QString &path) const
 {
-    writePdf(layout(), path);
+    writePdf(*pages(), path);
 }
 
 QFont reportFont(double points, bool bold)

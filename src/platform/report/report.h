@@ -125,9 +125,31 @@ private:
 // for) gets one group per distinct set of those fields' values, in order of first appearance;
 // the group header and footer print around each group's rows.
 //
-// Printing and preview lay the rows out afresh into a page model on A4 paper: the report
-// header on page 1, the page header at the top and the page footer at the foot of every page,
-// a band that does not fit opening the next page, the report footer after the last row.
+// Printing and preview lay the rows out afresh on A4 paper: the report header on page 1, the
+// page header at the top and the page footer at the foot of every page, a band that does not
+// fit opening the next page, the report footer after the last row.
+class Report;
+class Layout;
+
+// A report's pages over the rows of its data member as they were when it was made. The page
+// breaks are found then; each page's texts and rules are laid out when that page is asked
+// for, so that printing, a PDF and the preview keep one page at a time, whatever the number
+// of pages. Lives no longer than its report.
+class ReportPages : public PageSource {
+public:
+    ~ReportPages() override;
+    QString documentTitle() const override;
+    QSize paperSize() const override;
+    int pageCount() const override;
+    Page pageAt(int index) const override;
+
+private:
+    friend class Report;
+    explicit ReportPages(std::unique_ptr<Layout> layout, QString title);
+    std::unique_ptr<Layout> m_layout;
+    QString m_title;
+};
+
 class Report {
 public:
     explicit Report(const QString &name);
@@ -163,7 +185,9 @@ public:
     // Run time. The section of that name; an unknown name raises 9.
     Section &Sections(const QString &name);
 
-    // The pages the rows of the data member make now.
+    // The pages the rows of the data member make now, laid out as they are asked for.
+    std::unique_ptr<ReportPages> pages() const;
+    // The same pages, every one laid out and kept.
     PageModel layout() const;
     // Every page on the default printer, without a dialog. No printer, or a printer that
     // fails, raises 482; the caller reports it.

@@ -5,16 +5,172 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
+#include <QLinearGradient>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace report {
 
-ReportPreview::ReportPreview(const Report &report, PageModel model, QWidget *owner)
-    : ui::Form(owner), m_model(std::move(model)), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+namespace {
+// Around and between pages, as a share of the page's width; a step of the zoom buttons.
+constexpr double kMargin = 0.056;
+constexpr double kZoomStep = 1.1;
+// Pages kept laid out for drawing again: those in sight and a few besides.
+constexpr int kKeptPages = 8;
+} // namespace
+
+PageView::PageView(const PageSource &pages, QWidget *parent)
+    : QAbstractScrollArea(parent), m_pages(pages), m_laidOut(kKeptPages)
+{
+    viewport()->setAutoFillBackground(false);
+    setFrameShape(QFrame::NoFrame);
+    updateScrollBars();
+}
+
+int PageView::pageCount() const
+{
+    return m_pages.pageCount();
+}
+
+double PageView::pageWidth() const
+{
+    // The page and its margins fill the view's width at zoom 1.
+    return std::max(1.0, viewport()->width() / (1 + 2 * kMargin) * m_zoom);
+}
+
+double PageView::pageHeight() const
+{
+    const QSize paper = m_pages.paperSize();
+    return paper.width() > 0 ? pageWidth() * paper.height() / paper.width() : pageWidth();
+}
+
+double PageView::margin() const
+{
+    return pageWidth() * kMargin;
+}
+
+double PageView::pitch() const
+{
+    return pageHeight() + margin();
+}
+
+void PageView::updateScrollBars()
+{
+    const double height = pageCount() * pitch() + margin();
+    const double width = pageWidth() + 2 * margin();
+    verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(height)) - viewport()->height()));
+    verticalScrollBar()->setPageStep(viewport()->height());
+    verticalScrollBar()->setSingleStep(std::max(1, viewport()->height() / 20));
+    horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(width)) - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+}
+
+int PageView::pageAtMiddle() const
+{
+    const double middle = verticalScrollBar()->value() + viewport()->height() / 2.0 - margin();
+    return std::clamp(int(middle / pitch()) + 1, 1, std::max(1, pageCount()));
+}
+
+void PageView::setCurrentPage(int page)
+{
+    m_current = std::clamp(page, 1, std::max(1, pageCount()));
+    m_turning = true;
+    verticalScrollBar()->setValue(int(std::lround((m_current - 1) * pitch())));
+    m_turning = false;
+    emit currentPageChanged();
+}
+
+void PageView::zoomIn()
+{
+    const int page = currentPage();
+    m_zoom *= kZoomStep;
+    updateScrollBars();
+    setCurrentPage(page);
+    viewport()->update();
+}
+
+void PageView::zoomOut()
+{
+    const int page = currentPage();
+    m_zoom /= kZoomStep;
+    updateScrollBars();
+    setCurrentPage(page);
+    viewport()->update();
+}
+
+const Page &PageView::page(int index)
+{
+    if (Page *kept = m_laidOut.object(index))
+        return *kept;
+    auto *laidOut = new Page(m_pages.pageAt(index));
+    m_laidOut.insert(index, laidOut);
+    return *laidOut;
+}
+
+void PageView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), Qt::gray);
+    if (pageCount() == 0)
+        return;
+    const double width = pageWidth(), height = pageHeight(), step = pitch();
+    const double left = std::max(margin(), (viewport()->width() - width) / 2) - horizontalScrollBar()->value();
+    const double top = margin() - verticalScrollBar()->value();
+    const double shadow = width / 100;
+    const QSize paper = m_pages.paperSize();
+    const int first = std::max(0, int((verticalScrollBar()->value() - margin()) / step));
+    for (int i = first; i < pageCount(); ++i) {
+        const QRectF sheet(left, top + i * step, width, height);
+        if (sheet.top() > viewport()->height())
+            break;
+        if (!sheet.adjusted(0, 0, shadow, shadow).intersects(event->rect()))
+            continue;
+        // A shadow at the right and the foot, fading out.
+        QLinearGradient right(sheet.topRight(), sheet.topRight() + QPointF(shadow, 0));
+        right.setColorAt(0, QColor(0, 0, 0, 255));
+        right.setColorAt(1, QColor(0, 0, 0, 0));
+        painter.fillRect(QRectF(sheet.topRight() + QPointF(0, shadow), QSizeF(shadow, height)), right);
+        QLinearGradient foot(sheet.bottomLeft(), sheet.bottomLeft() + QPointF(0, shadow));
+        foot.setColorAt(0, QColor(0, 0, 0, 255));
+        foot.setColorAt(1, QColor(0, 0, 0, 0));
+        painter.fillRect(QRectF(sheet.bottomLeft() + QPointF(shadow, 0), QSizeF(width, shadow)), foot);
+        painter.fillRect(sheet, Qt::white);
+        painter.save();
+        painter.setClipRect(sheet);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.translate(sheet.topLeft());
+        painter.scale(width / paper.width(), height / paper.height());
+        page(i).paint(painter);
+        painter.restore();
+    }
+}
+
+void PageView::resizeEvent(QResizeEvent *event)
+{
+    const int page = currentPage();
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+    setCurrentPage(page);
+}
+
+void PageView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+    if (m_turning)
+        return;
+    m_current = pageAtMiddle();
+    emit currentPageChanged();
+}
+
+ReportPreview::ReportPreview(const Report &report, std::unique_ptr<PageSource> pages, QWidget *owner)
+    : ui::Form(owner), m_pages(std::move(pages))
 {
     setObjectName(report.name());
     setWindowTitle(report.caption());
@@ -48,28 +204,26 @@ ReportPreview::ReportPreview(const Report &report, PageModel model, QWidget *own
     QAction *close = action(QStringLiteral("cmdClose"), QStringLiteral("关闭(&C)"));
     setCancelButton(qobject_cast<QToolButton *>(m_bar->widgetForAction(close)));
 
-    m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_preview = new QPrintPreviewWidget(m_printer.get(), client());
-    m_preview->setObjectName(QStringLiteral("preview"));
-    m_preview->fitToWidth();
-    addControl(m_preview);
-    on(m_preview, &QPrintPreviewWidget::paintRequested, [this](QPrinter *printer) { m_model.paint(*printer); });
-    on(m_preview, &QPrintPreviewWidget::previewChanged, [this] { updatePageLabel(); });
+    m_view = new PageView(*m_pages, client());
+    m_view->setObjectName(QStringLiteral("preview"));
+    addControl(m_view);
+    on(m_view, &PageView::currentPageChanged, [this] { updatePageLabel(); });
 
     auto *box = new QVBoxLayout(client());
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     box->addWidget(m_bar);
-    box->addWidget(m_preview, 1);
+    box->addWidget(m_view, 1);
 
     onClick(first, [this] { showPage(1); });
-    onClick(previous, [this] { showPage(m_preview->currentPage() - 1); });
-    onClick(next, [this] { showPage(m_preview->currentPage() + 1); });
-    onClick(last, [this] { showPage(m_preview->pageCount()); });
-    onClick(zoomIn, [this] { m_preview->zoomIn(); });
-    onClick(zoomOut, [this] { m_preview->zoomOut(); });
-    onClick(print, [this] { printOnDefaultPrinter(m_model); });
+    onClick(previous, [this] { showPage(m_view->currentPage() - 1); });
+    onClick(next, [this] { showPage(m_view->currentPage() + 1); });
+    onClick(last, [this] { showPage(m_view->pageCount()); });
+    onClick(zoomIn, [this] { m_view->zoomIn(); });
+    onClick(zoomOut, [this] { m_view->zoomOut(); });
+    onClick(print, [this] { printOnDefaultPrinter(*m_pages); });
     onClick(close, [this] { Unload(); });
+    updatePageLabel();
 }
 
 ReportPreview::~ReportPreview() = default;
@@ -84,13 +238,13 @@ QAction *ReportPreview::action(const QString &name, const QString &caption)
 
 void ReportPreview::showPage(int page)
 {
-    m_preview->setCurrentPage(std::clamp(page, 1, std::max(1, m_preview->pageCount())));
+    m_view->setCurrentPage(page);
     updatePageLabel();
 }
 
 void ReportPreview::updatePageLabel()
 {
-    m_page->setText(QStringLiteral("%1 / %2").arg(m_preview->currentPage()).arg(m_preview->pageCount()));
+    m_page->setText(QStringLiteral("%1 / %2").arg(m_view->currentPage()).arg(m_view->pageCount()));
 }
 
 } // namespace report

@@ -17,12 +17,12 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPaintEngine>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <numeric>
 
 using printtest::PrinterScope;
 using report::Align;
@@ -533,6 +533,61 @@ private slots:
         QVERIFY_RAISES_TEXT(r.PrintReport(), 482, "打印机错误：“清单 0000000007”未能送到打印机queue：不接受打印任务");
     }
 
+    // A report's pages are laid out as they are asked for: the preview of a long report lays
+    // out the pages in sight (turning to the last lays out a few, not every page), and its
+    // print button asks for each page once, in order.
+    void pagesLaidOutWhenAsked()
+    {
+        testdb::executeScript(QStringLiteral(
+            "CREATE TEMP TABLE longList (id INTEGER, name TEXT, amount MONEY, qty INTEGER);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+            "INSERT INTO temp.longList SELECT i, '产品' || i, i * 1.25, i FROM n;"));
+        m_list.rows = testdb::query(QStringLiteral("SELECT id AS 编号, name AS 名称, amount AS 金额, qty AS 数量 "
+                                                   "FROM temp.longList ORDER BY id"));
+        ListReport r(&m_list);
+        struct Counting : report::PageSource {
+            std::unique_ptr<report::ReportPages> pages;
+            mutable QList<int> asked;
+            QString documentTitle() const override { return pages->documentTitle(); }
+            QSize paperSize() const override { return pages->paperSize(); }
+            int pageCount() const override { return pages->pageCount(); }
+            report::Page pageAt(int index) const override
+            {
+                asked << index;
+                return pages->pageAt(index);
+            }
+        };
+        auto counting = std::make_unique<Counting>();
+        counting->pages = r.pages();
+        const Counting &pages = *counting;
+        const int count = pages.pageCount();
+        QVERIFY(count > 300);
+        QCOMPARE(pages.pageAt(count - 1).textsOf(QStringLiteral("Label7")), QStringList{QString::number(count)});
+        pages.asked.clear();
+
+        QTemporaryDir dir;
+        report::ReportPreview preview(r, std::move(counting));
+        preview.resize(800, 600);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        qobject_cast<QAction *>(preview.control("cmdLast"))->trigger();
+        preview.grab();
+        QCOMPARE(qobject_cast<QLabel *>(preview.control("lblPage"))->text(), QStringLiteral("%1 / %1").arg(count));
+        QVERIFY(pages.asked.contains(count - 1));
+        QVERIFY2(pages.asked.size() < 10, qPrintable(QString::number(pages.asked.size())));
+
+        pages.asked.clear();
+        {
+            PrinterScope printer(pdfPrinter(dir.filePath("long.pdf")));
+            qobject_cast<QAction *>(preview.control("cmdPrint"))->trigger();
+        }
+        QList<int> inOrder(count);
+        std::iota(inOrder.begin(), inOrder.end(), 0);
+        QCOMPARE(pages.asked, inOrder);
+        QCOMPARE(pdfPages(dir.filePath("long.pdf")), count);
+        testdb::execute(QStringLiteral("DROP TABLE temp.longList"));
+    }
+
     // The preview opens modally over its owner under the report's name and caption, turns
     // its pages and prints what it shows.
     void preview()
@@ -549,7 +604,7 @@ private slots:
         QString caption, label;
         modals.expect("drList", [&](ui::Form &w) {
             caption = w.windowTitle();
-            auto *preview = w.findChild<QPrintPreviewWidget *>("preview");
+            auto *preview = w.findChild<report::PageView *>("preview");
             pages = preview->pageCount();
             qobject_cast<QAction *>(w.control("cmdNext"))->trigger();
             label = qobject_cast<QLabel *>(w.control("lblPage"))->text();
