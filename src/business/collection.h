@@ -1,8 +1,10 @@
 #pragma once
 
+#include "apperror.h"
 #include "parameter.h"
 #include "datasource.h"
 #include "itemlist.h"
+#include "recordset.h"
 
 #include <QDate>
 #include <QStringList>
@@ -62,23 +64,32 @@ protected:
     using QueryCollection::QueryCollection;
 
     // Replaces the items and the result set by those of a saved query; one item per row,
-    // its ID from the key column; the result set is left on its first row.
+    // its ID from the key column (made when first asked for); the result set is left on its
+    // first row.
     void runList(const QString &queryName, const QString &keyColumn, const QList<db::Parameter> &params = {})
     {
         m_items.clear();
         runSavedQuery(queryName, params);
-        if (m_recordset->isEOF())
+        const db::Recordset &rows = *m_recordset;
+        const int count = rows.RecordCount();
+        if (count == 0)
             return;
-        m_items.reserve(m_recordset->RecordCount());
-        for (; !m_recordset->isEOF(); m_recordset->MoveNext()) {
-            auto item = std::make_shared<T>();
-            if constexpr (std::is_same_v<std::decay_t<decltype(item->ID())>, QString>)
-                item->setID(m_recordset->textOrEmpty(keyColumn));
-            else
-                item->setID(m_recordset->intValue(keyColumn));
-            m_items.Add(item);
+        const int column = rows.fieldIndex(keyColumn);
+        if (column < 0)
+            throw db::AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。"));
+        using Id = std::decay_t<decltype(std::declval<T &>().ID())>;
+        QVector<Id> ids(count);
+        for (int row = 0; row < count; ++row) {
+            const QVariant v = rows.valueAt(row, column);
+            if constexpr (std::is_same_v<Id, QString>) {
+                ids[row] = db::Recordset::isNullValue(v) ? QString() : v.toString();
+            } else {
+                if (db::Recordset::isNullValue(v))
+                    throw db::AppError(db::RuntimeErr::InvalidUseOfNull, QStringLiteral("无效使用 Null"));
+                ids[row] = Id(v.toLongLong());
+            }
         }
-        m_recordset->MoveFirst();
+        m_items.setIds(std::move(ids));
     }
 
     ItemList<T> m_items;

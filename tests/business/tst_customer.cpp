@@ -174,6 +174,23 @@ private slots:
         QVERIFY(!all.Item(2)->IsGetData()); // items carry only their ID
         QCOMPARE(all.Recordset()->AbsolutePosition(), 1);
 
+        // Items are those of the query whatever a grid does to the result set before they are
+        // first asked for; the list keys them as it would have from the start.
+        Customers later;
+        later.GetAll();
+        later.Recordset()->setSort(QStringLiteral("customerID DESC"));
+        auto listed = std::make_shared<Customer>();
+        listed->setID(2);
+        QVERIFY_RAISES(later.Add(listed), db::RuntimeErr::KeyAlreadyAssociated);
+        auto added = std::make_shared<Customer>();
+        added->setID(9);
+        later.Add(added);
+        QCOMPARE(later.Count(), 4);
+        QCOMPARE(later.Item(1)->ID(), 1);
+        QCOMPARE(later.Item(4), added);
+        later.Remove(QStringLiteral("1"));
+        QCOMPARE(later.Item(1)->ID(), 2);
+
         all.GetBySuo(QStringLiteral(" a "));
         QCOMPARE(all.Count(), 2);
         QCOMPARE(all.GetDataMember(QStringLiteral("All"))->RecordCount(), 2);

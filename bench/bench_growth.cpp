@@ -1,0 +1,99 @@
+// How the cost grows with the history: the same work on databases of 10,000, 100,000 and
+// 1,000,000 order lines (bigdata.sql at three sizes). The one-customer arrears report reads
+// one customer whose March 2004 is the same at every size (40 orders, 27 of them open): its
+// cost should stay flat. The stock list lists every lot (one per goods-in line, so it grows
+// with the history by nature) and the stock window's opening query finds none. Each size
+// prints its time and the raw statement's.
+#include "bigdata.h"
+#include "businessbench.h"
+#include "stockproduct.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+using namespace biz;
+
+namespace {
+
+// Customer 100001 and its 40 orders of March 2004, four lines each; one in three is paid.
+const char *const kFixedCustomer = R"(
+BEGIN;
+INSERT INTO customer (customerID, suo, name) VALUES (100001, 'GROW', '固定客户');
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40)
+INSERT INTO "order" (orderID, orderDate, outDate, customerID, employeeID, actualIncome, fundStateID, systemDate, operatorID)
+SELECT 900000 + i, d, d, 100001, 1, 0, 5, d, 'admin'
+FROM (SELECT i, datetime('2004-03-01', '+' || ((i - 1) * 30 / 40) || ' days', '+' || (36000 + i) || ' seconds') AS d FROM n);
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 159)
+INSERT INTO orderDet (orderID, productDesID, price, quantity, supplierID, lot)
+SELECT 900001 + i / 4, 1 + i, 10 + i, 1 + i % 3, 1, 'L' FROM n;
+UPDATE "order" SET actualIncome = (SELECT ROUND(SUM(price * quantity), 4) FROM orderDet d WHERE d.orderID = "order".orderID),
+                   fundStateID = 4
+WHERE orderID > 900000 AND orderID % 3 = 0;
+COMMIT;
+)";
+
+const char *const kCustomerArrears =
+    "WITH doc AS MATERIALIZED (SELECT o.orderID, o.orderDate, o.customerID, o.employeeID, o.actualIncome, "
+    "(SELECT ROUND(TOTAL(d.price * d.quantity), 4) FROM orderDet d WHERE d.orderID = o.orderID) AS sumTotal "
+    "FROM \"order\" o WHERE o.customerID = ?3 AND o.orderDate BETWEEN ?1 AND ?2 || ' 23:59:59') "
+    "SELECT doc.customerID, c.name, doc.orderID, doc.orderDate, e.name, doc.sumTotal, ROUND(doc.sumTotal - doc.actualIncome, 4) "
+    "FROM doc CROSS JOIN customer c ON c.customerID = doc.customerID CROSS JOIN employee e ON e.employeeID = doc.employeeID "
+    "WHERE ROUND(doc.sumTotal - doc.actualIncome, 4) <> 0 ORDER BY c.name DESC, doc.orderDate DESC, doc.orderID DESC";
+const char *const kStockAll =
+    "SELECT sp.stockProductID, pd.name, pd.suo, pd.stands, sp.price, sp.stockQuantity, ROUND(sp.price * sp.stockQuantity, 4), "
+    "pd.unit, sp.lot, sp.exp, sp.enterDate, s.name, m.name "
+    "FROM stockProduct sp CROSS JOIN productDes pd ON pd.productDesID = sp.productDesID "
+    "JOIN supplier s ON s.supplierID = sp.supplierID JOIN manufacturer m ON m.manufacturerID = pd.manufacturerID "
+    "ORDER BY sp.stockProductID";
+const char *const kStockByName =
+    "SELECT sp.stockProductID, pd.name, pd.suo, pd.stands, sp.price, sp.stockQuantity, ROUND(sp.price * sp.stockQuantity, 4), "
+    "pd.unit, sp.lot, sp.exp, sp.enterDate, s.name, m.name "
+    "FROM productDes pd CROSS JOIN stockProduct sp ON sp.productDesID = pd.productDesID "
+    "JOIN supplier s ON s.supplierID = sp.supplierID JOIN manufacturer m ON m.manufacturerID = pd.manufacturerID "
+    "WHERE pd.name = '0' AND sp.exp IS NOT NULL ORDER BY sp.stockProductID DESC";
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    for (const int lines : {10000, 100000, 1000000}) {
+        QTemporaryDir dir;
+        fillBigDatabase(dir.path(), lines);
+        const QString path = dir.filePath(QStringLiteral("data/data.mdb"));
+        {
+            Raw fill(path);
+            fill.exec(kFixedCustomer);
+        }
+        db::ProgramFolder::setForTesting(dir.path());
+        SharedDBTool() = std::make_unique<DBTool>();
+        SharedDBTool()->setConnectionString(path);
+        SharedDBTool()->OpenConnection();
+        deReport().Initialize();
+        {
+            Raw raw(path);
+            const std::string size = lines >= 1000000 ? "1m" : std::to_string(lines / 1000) + "k";
+            DataEnvironment &de = deReport();
+            de.CustomerArrearage_Group(kMarch1, kMarch31, 100001);
+            std::printf("growth_customer_arrears_%s: rows=%d\n", size.c_str(),
+                        de.Recordsets(QStringLiteral("rsCustomerArrearage_Group"))->RecordCount());
+            sqlite3_stmt *arrears = raw.prepare(kCustomerArrears);
+            compare("growth_customer_arrears_" + size, [&] { de.CustomerArrearage_Group(kMarch1, kMarch31, 100001); },
+                    [&] { readAll(raw, arrears, "2004-03-01", "2004-03-31", 100001); });
+            sqlite3_stmt *all = raw.prepare(kStockAll), *byName = raw.prepare(kStockByName);
+            compare("growth_stock_list_" + size, [] { StockProducts().GetAll(); }, [&] { readAll(raw, all, {}); });
+            compare("growth_stock_query_" + size, [] {
+                QString op = QStringLiteral("=");
+                QVariant v = QStringLiteral("0");
+                StockProducts().StockProductQuery(QStringLiteral("productDes.name "), op, v, QString(), isExp);
+            }, [&] { readAll(raw, byName, {}); });
+            sqlite3_finalize(arrears);
+            sqlite3_finalize(all);
+            sqlite3_finalize(byName);
+        }
+        deReport().ShutDown();
+        SharedDBTool()->CloseDBConnection();
+        SharedDBTool().reset();
+    }
+    return 0;
+}
