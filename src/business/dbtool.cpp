@@ -4,6 +4,7 @@
 #include "dereport.h"
 #include "errenum.h"
 #include "librarybuild.h"
+#include "localdisk.h"
 #include "maintenance.h"
 #include "programfolder.h"
 #include "transaction.h"
@@ -19,6 +20,14 @@ namespace {
 
 const QString kWorkgroupFile = QStringLiteral("data/Secured.mdw");
 const QString kInvalidAccount = QStringLiteral("不是有效的帐户名称或密码。");
+
+// The connection failure of start-up; a database on a network share says so.
+[[noreturn]] void connectFailed(const db::AppError &e)
+{
+    if (e.number() == db::LocalDisk::NetworkFolder)
+        raise(DBToolErr::ekDBConnectFailed, errorMessage(DBToolErr::ekDBConnectFailed) + QStringLiteral("原因：") + e.description());
+    raise(DBToolErr::ekDBConnectFailed);
+}
 
 // The workgroup check of the maintenance jobs: raises the engine's account error.
 void checkAccount(const QString &workgroupFile, const QString &user, const QString &password)
@@ -83,6 +92,12 @@ void DBTool::OpenConnection(const QVariant &pConnectionString)
     const QString path = db::ProgramFolder::file(QStringLiteral("data/data.mdb"));
     if (!QFileInfo(path).isFile())
         raise(DBToolErr::ekDBFileNotFound);
+    // First: the workgroup file lies in the same folder.
+    try {
+        db::LocalDisk::require(path);
+    } catch (const db::AppError &e) {
+        connectFailed(e);
+    }
     const db::WorkgroupAccounts accounts = db::WorkgroupAccounts::load();
     bool accepted = false;
     try {
@@ -94,8 +109,8 @@ void DBTool::OpenConnection(const QVariant &pConnectionString)
         raise(DBToolErr::ekDBLoginFailed);
     try {
         conn->Open(path);
-    } catch (const db::AppError &) {
-        raise(DBToolErr::ekDBConnectFailed);
+    } catch (const db::AppError &e) {
+        connectFailed(e);
     }
 }
 

@@ -18,7 +18,8 @@ public:
     db::Connection *DBConnection() const;
 
     // Opens the shared connection to data/data.mdb of the program folder; does nothing when it
-    // is open. Raises 22001 (file missing), 22002 (workgroup account refused), 22003 (other).
+    // is open. Raises 22001 (file missing), 22002 (workgroup account refused), 22003 (other;
+    // with its cause for a database on a network file system, which is left untouched).
     // Library build: opens the file the argument names, or else ConnectionString; raises 107
     // when neither names one, 108 when the file is missing.
     void OpenConnection(const QVariant &pConnectionString = {});

@@ -2,14 +2,17 @@
 #include "connection.h"
 #include "dbtool.h"
 #include "errenum.h"
+#include "localdisk.h"
 #include "programfolder.h"
 #include "testfolder.h"
+#include "workgroup.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -280,6 +283,43 @@ private slots:
         QVERIFY(second.waitForFinished(10000));
         compact(folder);
         QCOMPARE(customerNames(dbFile), QStringLiteral("first,second copy"));
+    }
+
+    // A program folder on a network share: the database is not opened, not backed up and not
+    // compacted, each failure says why, and start-up changes nothing in the folder.
+    void networkFolderIsRefused()
+    {
+        const QString cause = QStringLiteral("数据文件位于网络共享文件夹（cifs），不能在此打开。请把程序文件夹放在本机的本地磁盘上。");
+        const auto restore = qScopeGuard([] { db::LocalDisk::setFileSystemTypeForTesting({}); });
+        const auto share = [] { db::LocalDisk::setFileSystemTypeForTesting([](const QString &) { return QStringLiteral("cifs"); }); };
+        {
+            TestFolder folder;
+            // Said before the workgroup file in the same folder is read.
+            db::Workgroup::setAccount(folder.file(QStringLiteral("data/Secured.mdw")), QStringLiteral("ek"), QStringLiteral("other"));
+            const auto before = testdb::folderContents(folder.path());
+            share();
+            DBTool tool;
+            QVERIFY_RAISES_TEXT(tool.OpenConnection(), DBToolErr::ekDBConnectFailed,
+                                QStringLiteral("数据环连接失败！系统无法启动！原因：") + cause);
+            QVERIFY(!SharedConnectionSlot()->isOpen());
+            QCOMPARE(testdb::folderContents(folder.path()), before);
+        }
+        db::LocalDisk::setFileSystemTypeForTesting({});
+        TestFolder folder;
+        folder.connect();
+        addCustomer(SharedConnection(), 1, QStringLiteral("kept"));
+        const auto before = testdb::folderContents(folder.path());
+        share();
+        const QString dbFile = folder.file(QStringLiteral("data/data.mdb"));
+        QVERIFY_RAISES_TEXT(backup(folder.path()), AppErr::SynchronizeErr, QStringLiteral("数据备份失败！原因:") + cause);
+        QCOMPARE(testdb::folderContents(folder.path()), before);
+        // Compaction closes the connection first, as it always does, and goes no further.
+        QVERIFY_RAISES_TEXT(compact(folder), AppErr::FixDatabaseErr, QStringLiteral("数据修复和压缩失败！原因:") + cause);
+        QVERIFY(!QFile::exists(folder.file(QStringLiteral("data/temp.mdb"))));
+        // The next operation does not reopen it either.
+        QVERIFY_RAISES(EnsureConnection(), DBToolErr::ekDBConnectFailed);
+        db::LocalDisk::setFileSystemTypeForTesting({});
+        QCOMPARE(customerNames(dbFile), QStringLiteral("kept"));
     }
 
     // A copy that opens the database while another compacts it waits for the new file, so

@@ -5,6 +5,7 @@
 #include "frmlogin.h"
 #include "frmmsg.h"
 #include "globals.h"
+#include "localdisk.h"
 #include "mdimainform.h"
 #include "operator.h"
 #include "pointer.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QtTest>
 
@@ -187,6 +189,23 @@ private slots:
         QCOMPARE(boxes.last().icon, ui::MsgIcon::Critical);
         QVERIFY(!shell::mainWindow());
         QVERIFY(!biz::SharedDBTool());
+    }
+
+    // On a network share the first start prepares nothing: every file stays as it was.
+    void networkFolderEndsTheProgram()
+    {
+        freshFolder();
+        const auto before = testdb::folderContents(m_folder->path());
+        db::LocalDisk::setFileSystemTypeForTesting([](const QString &) { return QStringLiteral("nfs4"); });
+        const auto restore = qScopeGuard([] { db::LocalDisk::setFileSystemTypeForTesting({}); });
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("数据环连接失败！系统无法启动！原因：数据文件位于网络共享文件夹（nfs4），不能在此打开。"
+                                    "请把程序文件夹放在本机的本地磁盘上。"));
+        QCOMPARE(shell::StartUp(), shell::StartResult::Failed);
+        QCOMPARE(boxes.last().title, ui::kTitleWarn);
+        QCOMPARE(boxes.last().icon, ui::MsgIcon::Critical);
+        QVERIFY(!shell::mainWindow());
+        QCOMPARE(testdb::folderContents(m_folder->path()), before);
     }
 
     void login_data()

@@ -8,6 +8,11 @@
 #include "programfolder.h"
 #include "query.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
 void resetSharedConnection()
 {
     if (biz::SharedConnectionSlot())
@@ -71,6 +76,22 @@ db::RecordsetPtr query(const QString &sql, const QVariantList &values)
 bool sharedConnectionOpen()
 {
     return biz::SharedConnectionSlot() && biz::SharedConnectionSlot()->isOpen();
+}
+
+QMap<QString, QByteArray> folderContents(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QByteArray digest = QByteArrayLiteral("folder");
+        if (!it.fileInfo().isDir()) {
+            QFile f(path);
+            digest = f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+        }
+        contents.insert(QDir(folder).relativeFilePath(path), digest);
+    }
+    return contents;
 }
 
 bool reportConnectionOpen()

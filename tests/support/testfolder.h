@@ -2,6 +2,7 @@
 
 #include "recordset.h"
 
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -46,6 +47,8 @@ db::RecordsetPtr query(const QString &sql, const QVariantList &values = {});
 bool sharedConnectionOpen();
 // Whether the report connection is open, without opening it.
 bool reportConnectionOpen();
+// Every file and folder under folder, by relative path, with a digest of each file's bytes.
+QMap<QString, QByteArray> folderContents(const QString &folder);
 // The engine's verdict on a whole database file ("ok" when sound), read on a connection of its own.
 QString integrityCheck(const QString &databaseFile);
 }

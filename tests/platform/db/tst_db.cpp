@@ -4,13 +4,17 @@
 #include "connection.h"
 #include "currency.h"
 #include "dbvalues.h"
+#include "localdisk.h"
+#include "maintenance.h"
 #include "query.h"
 #include "recordset.h"
 #include "statement.h"
+#include "testfolder.h"
 #include "transaction.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -624,6 +628,90 @@ private slots:
         QVERIFY_RAISES(c.Open(missing), db::RuntimeErr::GenericFailure);
         QVERIFY(!QFile::exists(missing));
         QVERIFY(!c.isOpen());
+    }
+
+    // The folder that holds the database decides, by the type the mount table gives its file
+    // system: a refused one is left exactly as it was, by opening, backup and compaction alike.
+    void networkFileSystems_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("refused");
+        for (const char *type : {"nfs", "nfs4", "cifs", "smb3", "9p", "ceph", "fuse.sshfs", "fuse.gvfsd-fuse", "fuse.rclone"})
+            QTest::newRow(type) << QString::fromLatin1(type) << true;
+        // Local FUSE file systems: encrypted folders, NTFS disks; and FUSE of no known subtype.
+        for (const char *type : {"", "ext4", "xfs", "btrfs", "tmpfs", "overlay", "fuse.gocryptfs", "fuse.encfs", "fuseblk", "fuse"})
+            QTest::newRow(*type ? type : "local") << QString::fromLatin1(type) << false;
+    }
+    void networkFileSystems()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        const QString data = dir.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(data));
+        const QString file = data + QStringLiteral("/data.mdb");
+        {
+            db::Connection make;
+            make.Open(file, db::OpenMode::Create);
+            make.Execute(QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY)"));
+        }
+        const auto before = testdb::folderContents(dir.path());
+        db::LocalDisk::setFileSystemTypeForTesting([&](const QString &folder) { return folder == data ? type : QString(); });
+        const auto restore = qScopeGuard([] { db::LocalDisk::setFileSystemTypeForTesting({}); });
+
+        db::Connection c;
+        if (!refused) {
+            c.Open(file);
+            QVERIFY(c.isOpen());
+            return;
+        }
+        const QString cause = QStringLiteral("数据文件位于网络共享文件夹（%1），不能在此打开。请把程序文件夹放在本机的本地磁盘上。").arg(type);
+        QVERIFY_RAISES_TEXT(c.Open(file), db::LocalDisk::NetworkFolder, cause);
+        QVERIFY(!c.isOpen());
+        QVERIFY_RAISES_TEXT(db::Maintenance::backupInto(file, dir.filePath(QStringLiteral("data_backup/data.mdb"))),
+                            db::LocalDisk::NetworkFolder, cause);
+        QVERIFY_RAISES_TEXT(db::Maintenance::compactInPlace(file, data + QStringLiteral("/temp.mdb")), db::LocalDisk::NetworkFolder, cause);
+        QCOMPARE(testdb::folderContents(dir.path()), before);
+        // The backup replica may lie on a share: only the database's folder counts.
+        db::LocalDisk::setFileSystemTypeForTesting([&](const QString &folder) { return folder == data ? QString() : type; });
+        db::Maintenance::backupInto(file, dir.filePath(QStringLiteral("data_backup/data.mdb")));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("data_backup/data.mdb"))));
+    }
+
+    void mountTable_data()
+    {
+        QTest::addColumn<uint>("major");
+        QTest::addColumn<uint>("minor");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("root disk") << 254u << 0u << "ext4";
+        QTest::newRow("optional fields") << 0u << 52u << "fuse.gocryptfs";
+        QTest::newRow("blank in mount point") << 0u << 60u << "fuse.sshfs";
+        QTest::newRow("minor is a prefix of another") << 0u << 6u << "";
+        QTest::newRow("not mounted") << 8u << 1u << "";
+    }
+    void mountTable()
+    {
+        QFETCH(uint, major);
+        QFETCH(uint, minor);
+        QFETCH(QString, type);
+        const QByteArray table =
+            "22 28 0:21 / /proc rw,relatime - proc proc rw\n"
+            "28 1 254:0 / / rw,relatime shared:1 - ext4 /dev/vda rw\n"
+            "61 28 0:52 / /home/ann/Private rw,nosuid,nodev shared:30 master:2 - fuse.gocryptfs /home/ann/.cipher rw,user_id=1000\n"
+            "70 28 0:60 / /mnt/office\\040share rw,relatime - fuse.sshfs ann@files:/srv rw,user_id=0\n"
+            "80 28 0:61 / /mnt/disk rw - fuseblk /dev/sdb1 rw\n";
+        QCOMPARE(db::LocalDisk::mountType(table, major, minor), type);
+    }
+
+    // The real examination: the test folders, a local disk, and a tmpfs pass.
+    void localFoldersPass()
+    {
+        for (const QString &folder : {m_dir.path(), QDir::tempPath(), QStringLiteral("/dev/shm")}) {
+            if (!QFileInfo(folder).isDir())
+                continue;
+            QVERIFY2(!db::LocalDisk::isNetwork(db::LocalDisk::fileSystemType(folder)), qPrintable(folder));
+        }
+        db::LocalDisk::require(m_dir.filePath(QStringLiteral("t.db")));
     }
 };
 

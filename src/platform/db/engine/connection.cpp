@@ -2,6 +2,7 @@
 
 #include "apperror.h"
 #include "clockvfs.h"
+#include "localdisk.h"
 #include "statement.h"
 
 #include <QFileInfo>
@@ -32,9 +33,12 @@ void Connection::Open(const QString &path, OpenMode mode)
         return;
     if (mode != OpenMode::Create && !QFileInfo(path).isFile())
         throw AppError(RuntimeErr::GenericFailure, QStringLiteral("Could not find file '%1'.").arg(path));
-    // Taken before the file is opened: a compaction running elsewhere replaces it first.
-    if (mode == OpenMode::Database)
+    if (mode == OpenMode::Database) {
+        // Before the lock file or the log is made: a database on a share is left untouched.
+        LocalDisk::require(path);
+        // Taken before the file is opened: a compaction running elsewhere replaces it first.
         m_lock.lockShared(path);
+    }
     sqlite3 *handle = nullptr;
     // Every connection lives on the one thread that made it: no locking per call.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);

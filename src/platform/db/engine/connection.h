@@ -38,7 +38,8 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    // Raises GenericFailure with the engine's text when the file cannot be opened.
+    // Raises GenericFailure with the engine's text when the file cannot be opened, and
+    // LocalDisk::NetworkFolder for the program's database on a network file system.
     void Open(const QString &path, OpenMode mode = OpenMode::Database);
     void Close();
     ObjectState State() const { return m_db ? ObjectState::Open : ObjectState::Closed; }

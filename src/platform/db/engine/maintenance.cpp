@@ -3,6 +3,7 @@
 #include "apperror.h"
 #include "connection.h"
 #include "folderlock.h"
+#include "localdisk.h"
 #include "statement.h"
 
 #include <QDir>
@@ -85,6 +86,7 @@ void Maintenance::backupInto(const QString &source, const QString &target)
 {
     if (!QFileInfo(source).isFile())
         missing(source);
+    LocalDisk::require(source);
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
         throw AppError(RuntimeErr::PathNotFound, QStringLiteral("Could not make the folder '%1'.").arg(folder));
@@ -119,6 +121,7 @@ void Maintenance::compactInPlace(const QString &source, const QString &target)
             throw AppError(RuntimeErr::GenericFailure, QStringLiteral("File '%1' already exists.").arg(target));
         missing(source);
     }
+    LocalDisk::require(source);
     // Held until the new file has taken the old one's place: no program opens the old one meanwhile.
     FolderLock lock;
     if (!lock.tryLockExclusive(source))

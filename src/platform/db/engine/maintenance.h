@@ -6,7 +6,8 @@
 namespace db {
 
 // Engine-level jobs on whole database files. Every failure raises AppError: FileNotFound for
-// a missing source, the engine's text as GenericFailure otherwise.
+// a missing source, LocalDisk::NetworkFolder for a source on a network file system (before
+// anything is written), the engine's text as GenericFailure otherwise.
 namespace Maintenance {
 // Copies source over target through the online backup API: first into a temporary file
 // beside the target, checked whole, then one atomic rename; a failure leaves the target as it
