@@ -1,10 +1,16 @@
-// Start-up: from main() until the login window stands open, against an empty Qt window
-// shown from main(). Each side runs as a process of its own, five times; the best run counts.
+// Start-up as a whole process: from the exec of the program until its login window stands
+// open, against an empty Qt Widgets program that shows one window, both measured the same way
+// from outside: the clock starts as the process is started and stops when the child says its
+// window is shown (then it ends). The child runs main() of Tavrino as it is, on a program
+// folder of its own whose first start has been made; each side runs five times and the best
+// run counts.
+#include "allwindows.h"
 #include "databasebuilder.h"
 #include "form.h"
 #include "mdimainform.h"
 #include "modal.h"
 #include "programfolder.h"
+#include "runtimedir.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -19,63 +25,69 @@
 
 namespace {
 
-QElapsedTimer &sinceMain()
+void shown()
 {
-    static QElapsedTimer t;
-    return t;
+    std::printf("shown\n");
+    std::fflush(stdout);
 }
 
-void report(double ms)
+// main() of Tavrino; the login window, once open, says so and ends the run.
+int runProgram(int argc, char **argv, const QString &folder)
 {
-    std::printf("%.3f\n", ms);
-}
-
-// The program's own start, as main() of Tavrino does it; the login window, once open, ends it.
-int runProgram(const QString &folder, bool quiet)
-{
+    ui::provideRuntimeDir();
+    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrino"));
     QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 9));
     QApplication::setQuitOnLastWindowClosed(false);
+    MDIMainForm::setOnProgramEnd([] { QCoreApplication::exit(0); });
+    program::registerAllWindows();
     db::ProgramFolder::setForTesting(folder);
     struct LoginEnds : ui::ModalHook {
-        double ms = -1;
         void opened(ui::Form &window) override
         {
-            if (ms < 0)
-                ms = double(sinceMain().nsecsElapsed()) / 1e6;
+            shown();
             window.Unload();
         }
     } hook;
     ui::setModalHook(&hook);
     frmStart splash;
     splash.Load();
-    if (!quiet)
-        report(hook.ms);
-    return hook.ms < 0 ? 1 : 0;
+    return 0;
 }
 
-int runEmpty()
+int runEmpty(int argc, char **argv)
 {
+    QApplication app(argc, argv);
     QWidget w;
     w.resize(640, 480);
     w.show();
     while (!w.windowHandle() || !w.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    report(double(sinceMain().nsecsElapsed()) / 1e6);
+    shown();
     return 0;
 }
 
+// Milliseconds from starting the process to its word that the window is shown; the best of
+// the rounds.
 double bestOf(const QStringList &args, int rounds)
 {
     double best = 1e12;
     for (int i = 0; i < rounds; ++i) {
         QProcess p;
+        QElapsedTimer clock;
+        clock.start();
         p.start(QCoreApplication::applicationFilePath(), args);
-        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-            std::fprintf(stderr, "child %s failed: %s\n", qPrintable(args.join(QLatin1Char(' '))), p.readAllStandardError().constData());
+        while (p.state() != QProcess::NotRunning && !p.canReadLine())
+            p.waitForReadyRead(60000);
+        const double ms = clock.nsecsElapsed() / 1e6;
+        const QByteArray line = p.readLine().trimmed();
+        p.waitForFinished(60000);
+        if (line != "shown" || p.exitCode() != 0) {
+            std::fprintf(stderr, "child %s failed: %s\n", qPrintable(args.join(QLatin1Char(' '))),
+                         p.readAllStandardError().constData());
             std::exit(1);
         }
-        best = std::min(best, p.readAllStandardOutput().trimmed().toDouble());
+        best = std::min(best, ms);
     }
     return best;
 }
@@ -84,15 +96,13 @@ double bestOf(const QStringList &args, int rounds)
 
 int main(int argc, char **argv)
 {
-    sinceMain().start();
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.value(1) == QLatin1String("--empty"))
-        return runEmpty();
-    if (args.value(1) == QLatin1String("--program"))
-        return runProgram(args.value(2), args.value(3) == QLatin1String("--quiet"));
+    if (argc > 1 && QByteArray(argv[1]) == "--empty")
+        return runEmpty(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "--program")
+        return runProgram(argc, argv, QString::fromLocal8Bit(argv[2]));
 
+    QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     db::DatabaseBuilder::build(dir.path());
     const QString icons = QCoreApplication::applicationDirPath() + QStringLiteral("/../icon");
@@ -101,9 +111,9 @@ int main(int argc, char **argv)
     for (const QString &f : QDir(icons).entryList(QDir::Files))
         QFile::copy(icons + QLatin1Char('/') + f, dir.filePath(QStringLiteral("icon/") + f));
     // The first start prepares the database once; the runs measured are later starts.
-    bestOf({QStringLiteral("--program"), dir.path(), QStringLiteral("--quiet")}, 1);
+    bestOf({QStringLiteral("--program"), dir.path()}, 1);
     const double empty = bestOf({QStringLiteral("--empty")}, 5);
     const double program = bestOf({QStringLiteral("--program"), dir.path()}, 5);
-    std::printf("startup: project=%.1f raw=%.1f ratio=%.2f unit=ms\n", program, empty, program / empty);
+    std::printf("startup: project=%.1fms raw=%.1fms ratio=%.2f\n", program, empty, program / empty);
     return 0;
 }
