@@ -1,14 +1,15 @@
 // Printed reports to PDF on the large database of bigdata.sql: the sales order list of 100,000
 // orders (the query window's list of 2004-01-01 to 2004-10-18) and the arrears report of all
-// customers over 2004 and 2005 (166,666 open orders of 100,000 customers), each made by its
-// report as the program prints it, against the same rows read by a hand-written statement and
-// painted straight onto a PDF writer (glyph runs per page, read once to count the pages and
-// once to paint them). Each side runs in a process of its own, three times; the best time
-// counts, and the peak memory of that process. The preview of the arrears report opens and
-// turns to its last page in a process of its own too.
+// customers over 2004 and 2005 (166,666 open orders of 100,000 customers) and over 2004 alone
+// (half the pages), each made by its report as the program prints it, against the same rows
+// read by a hand-written statement and painted straight onto a PDF writer (glyph runs per
+// page, read once to count the pages and once to paint them). Each side runs in a process of
+// its own, three times; the best time counts, and the peak memory of that process. The
+// preview of the arrears report opens and turns to its last page in a process of its own too.
 // Usage: bench_report [FOLDER made by make-bigdata.sh]
 #include "arrearsreports.h"
 #include "bigdata.h"
+#include "dbvalues.h"
 #include "drordersby.h"
 #include "orders.h"
 #include "rawsqlite.h"
@@ -31,7 +32,9 @@
 namespace {
 
 const QDate kListStart(2004, 1, 1), kListEnd(2004, 10, 18);
-const QDate kArrearsStart(2004, 1, 1), kArrearsEnd(2005, 12, 31);
+const QDate kArrearsStart(2004, 1, 1);
+// The arrears report over two years, or over the first alone (half the pages).
+QDate arrearsEnd(bool oneYear) { return oneYear ? QDate(2004, 12, 31) : QDate(2005, 12, 31); }
 
 // The peak of the process's resident memory, in megabytes.
 double peakMegabytes()
@@ -310,16 +313,18 @@ int rawOrders(const QString &db, const QString &pdf, double &seconds, QElapsedTi
 const char *const kArrearsSql =
     "WITH doc AS MATERIALIZED (SELECT o.orderID, o.orderDate, o.customerID, o.employeeID, o.actualIncome, "
     "(SELECT ROUND(TOTAL(d.price * d.quantity), 4) FROM orderDet d WHERE d.orderID = o.orderID) AS sumTotal "
-    "FROM \"order\" o WHERE o.orderDate BETWEEN '2004-01-01' AND '2005-12-31 23:59:59') "
+    "FROM \"order\" o WHERE o.orderDate BETWEEN '2004-01-01' AND ?1 || ' 23:59:59') "
     "SELECT doc.customerID, c.name, doc.orderID, doc.orderDate, e.name, doc.sumTotal, ROUND(doc.sumTotal - doc.actualIncome, 4) "
     "FROM doc CROSS JOIN customer c ON c.customerID = doc.customerID CROSS JOIN employee e ON e.employeeID = doc.employeeID "
     "WHERE ROUND(doc.sumTotal - doc.actualIncome, 4) <> 0 ORDER BY c.name DESC, doc.orderDate DESC, doc.orderID DESC";
 
 // The arrears report: a group per customer (its name and the headings, its orders, its sums).
-int rawArrears(const QString &db, const QString &pdf, double &seconds, QElapsedTimer &clock)
+int rawArrears(const QString &db, const QString &pdf, double &seconds, QElapsedTimer &clock, bool oneYear)
 {
     Raw raw(db);
     sqlite3_stmt *s = raw.prepare(kArrearsSql);
+    const QByteArray end = db::dateText(arrearsEnd(oneYear)).toLatin1();
+    sqlite3_bind_text(s, 1, end.constData(), -1, SQLITE_STATIC);
     const int left = 1440, top = 1440, footer = 615, bottom = 16838 - 1440 - footer;
     const int groupHeader = 1065, detail = 240, groupFooter = 630, reportFooter = 1305;
     // First pass: the page breaks, from the groups' sizes.
@@ -356,7 +361,7 @@ int rawArrears(const QString &db, const QString &pdf, double &seconds, QElapsedT
     sheet.footer = [&](Sheet &) { pageNumbers(out, bottom, numbers, sheet.page, pages); };
     out.text(QStringLiteral("医疗器械贸易有限公司"), left + 570, top + 240, 7365, Align::Center, 12);
     out.text(QStringLiteral("客户欠款报表"), left + 3435, top + 555, 2385, Align::Center, 14.25, true);
-    out.text(QStringLiteral("2004-01-01到2005-12-31"), left + 5040, top + 945, 2295);
+    out.text(QStringLiteral("2004-01-01到") + QString::fromLatin1(end), left + 5040, top + 945, 2295);
     sheet.start(1170);
     double groupAmount = 0, groupOwed = 0, amount = 0, owed = 0;
     const auto closeGroup = [&] {
@@ -446,19 +451,19 @@ int projectOrders(const QString &folder, const QString &pdf, double &seconds, QE
     return r.pages()->pageCount();
 }
 
-finance::drCussOrdsArrearage &arrearsReport()
+finance::drCussOrdsArrearage &arrearsReport(bool oneYear)
 {
     auto &r = finance::arrearsReport<finance::drCussOrdsArrearage>();
     r.StartDate = kArrearsStart;
-    r.EndDate = kArrearsEnd;
+    r.EndDate = arrearsEnd(oneYear);
     r.Init();
     return r;
 }
 
-int projectArrears(const QString &folder, const QString &pdf, double &seconds, QElapsedTimer &clock)
+int projectArrears(const QString &folder, const QString &pdf, double &seconds, QElapsedTimer &clock, bool oneYear)
 {
     openProgram(folder);
-    auto &r = arrearsReport();
+    auto &r = arrearsReport(oneYear);
     r.ExportPdf(pdf);
     seconds = clock.nsecsElapsed() / 1e9;
     return r.pages()->pageCount();
@@ -467,7 +472,7 @@ int projectArrears(const QString &folder, const QString &pdf, double &seconds, Q
 int projectPreview(const QString &folder, const QString &, double &seconds, QElapsedTimer &clock)
 {
     openProgram(folder);
-    auto &r = arrearsReport();
+    auto &r = arrearsReport(false);
     report::ReportPreview preview(r, r.pages());
     preview.show();
     QCoreApplication::processEvents();
@@ -485,8 +490,10 @@ int child(const QString &which, const QString &folder, const QString &pdf)
     const std::map<QString, Runner> runs{
         {QStringLiteral("orders-project"), projectOrders},
         {QStringLiteral("orders-raw"), [&](const QString &, const QString &p, double &s, QElapsedTimer &c) { return rawOrders(db, p, s, c); }},
-        {QStringLiteral("arrears-project"), projectArrears},
-        {QStringLiteral("arrears-raw"), [&](const QString &, const QString &p, double &s, QElapsedTimer &c) { return rawArrears(db, p, s, c); }},
+        {QStringLiteral("arrears-project"), [](const QString &f, const QString &p, double &s, QElapsedTimer &c) { return projectArrears(f, p, s, c, false); }},
+        {QStringLiteral("arrears-raw"), [&](const QString &, const QString &p, double &s, QElapsedTimer &c) { return rawArrears(db, p, s, c, false); }},
+        {QStringLiteral("arrears_1year-project"), [](const QString &f, const QString &p, double &s, QElapsedTimer &c) { return projectArrears(f, p, s, c, true); }},
+        {QStringLiteral("arrears_1year-raw"), [&](const QString &, const QString &p, double &s, QElapsedTimer &c) { return rawArrears(db, p, s, c, true); }},
         {QStringLiteral("preview-project"), projectPreview},
     };
     QElapsedTimer clock;
@@ -536,7 +543,7 @@ int main(int argc, char **argv)
     openBigDatabase(dir.path(), givenFolder());
     biz::SharedDBTool()->CloseDBConnection();
     const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-    for (const char *name : {"orders", "arrears"}) {
+    for (const char *name : {"orders", "arrears_1year", "arrears"}) {
         const QString which = QString::fromLatin1(name);
         const Run project = bestOf(which + QStringLiteral("-project"), dir.path(), pdf, 3);
         const Run raw = bestOf(which + QStringLiteral("-raw"), dir.path(), pdf, 3);
