@@ -116,7 +116,8 @@ Table::Table(Def def)
         marks << QStringLiteral("?");
     const QString table = db::quoteIdent(m_def.name);
     const QString list = cols.join(QLatin1Char(','));
-    m_insert = QStringLiteral("INSERT INTO %1(%2) VALUES(%3)").arg(table, insertCols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    const QString insert = QStringLiteral("INSERT INTO %1(%2) VALUES(%3)").arg(table, insertCols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    m_insert = insert.toUtf8();
     m_selectFirst = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1").arg(list, table);
     if (keyConds.isEmpty())
         return; // rows without key are only appended
@@ -125,7 +126,8 @@ Table::Table(Def def)
     for (const Column &c : m_def.columns)
         excluded << db::quoteIdent(c.name) + QStringLiteral("=excluded.") + db::quoteIdent(c.name);
     m_upsert = QStringLiteral("%1 ON CONFLICT(%2) DO UPDATE SET %3")
-                   .arg(m_insert, insertCols.mid(0, m_def.keys.size()).join(QLatin1Char(',')), excluded.join(QLatin1Char(',')));
+                   .arg(insert, insertCols.mid(0, m_def.keys.size()).join(QLatin1Char(',')), excluded.join(QLatin1Char(',')))
+                   .toUtf8();
     // Lines may repeat a key: the first one written, whichever index serves the key.
     m_select = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT 1").arg(list, table, m_where);
     m_update = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QLatin1Char(',')), m_where);

@@ -90,7 +90,8 @@ private:
     QVariantList readColumns(const QString &sql, const QVariantList &key, bool *found) const;
 
     Def m_def;
-    QString m_select, m_selectFirst, m_insert, m_upsert, m_update, m_delete, m_where;
+    QString m_select, m_selectFirst, m_update, m_delete, m_where;
+    QByteArray m_insert, m_upsert; // UTF-8, as the statements take them: saves write many rows
 };
 
 // An object that maps onto one row of its class's table.

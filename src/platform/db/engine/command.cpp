@@ -43,17 +43,14 @@ QStringList Command::moneyColumns(Connection &conn, const QString &name)
 
 Command::SavedQuery Command::resolveSavedQuery(Connection &conn, const QString &name)
 {
-    // Kept on the connection while the file is unchanged: a save runs the same saved query
-    // for every line, inside its transaction.
-    const QString key = QStringLiteral("saved query ") + name.toCaseFolded();
-    const QVariant kept = conn.remembered(key);
-    if (kept.isValid()) {
-        const QVariantList parts = kept.toList();
-        return SavedQuery{parts[0].toString(), parts[1].toStringList(), parts[2].toStringList()};
-    }
-    const SavedQuery q = lookUpSavedQuery(conn, name);
-    conn.remember(key, QVariantList{q.sql, q.params, q.money});
-    return q;
+    // Kept on the connection, under the name as given, while the file is unchanged: a save runs
+    // the same saved query for every line, inside its transaction.
+    const QVariant kept = conn.remembered(name);
+    if (kept.isValid())
+        return *kept.value<std::shared_ptr<const SavedQuery>>();
+    auto q = std::make_shared<const SavedQuery>(lookUpSavedQuery(conn, name));
+    conn.remember(name, QVariant::fromValue(q));
+    return *q;
 }
 
 Command::SavedQuery Command::lookUpSavedQuery(Connection &conn, const QString &name)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace db {
 
@@ -47,3 +48,5 @@ private:
 };
 
 } // namespace db
+
+Q_DECLARE_METATYPE(std::shared_ptr<const db::Command::SavedQuery>)

@@ -94,6 +94,12 @@ Statement::Statement(Connection &conn, const QString &sql, const QVariantList &v
     bindAll(values);
 }
 
+Statement::Statement(Connection &conn, const QByteArray &sql, const QVariantList &values)
+    : Statement(conn, sql)
+{
+    bindAll(values);
+}
+
 Statement::~Statement()
 {
     if (!m_stmt)

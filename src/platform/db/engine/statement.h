@@ -23,6 +23,7 @@ public:
     Statement(Connection &conn, const QString &sql) : Statement(conn, sql.toUtf8()) {}
     // Prepares and binds the values by position; their number must match.
     Statement(Connection &conn, const QString &sql, const QVariantList &values);
+    Statement(Connection &conn, const QByteArray &sql, const QVariantList &values);
     ~Statement();
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
