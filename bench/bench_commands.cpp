@@ -3,7 +3,7 @@
 // on the large database of bigdata.sql (100,000 customers, 1,000,000 order lines over 2004 and
 // 2005, 200,000 goods-in lines and lots). Ranges are March 2004 and, as "_2years", 2004 and 2005
 // whole. The two sides take turns; each prints its best of several runs.
-// Usage: bench_commands [FOLDER made by make-bigdata.sh]
+// Usage: bench_commands [FOLDER made by bench_bigdata]
 #include "bigdata.h"
 #include "businessbench.h"
 #include "orders.h"

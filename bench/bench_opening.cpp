@@ -3,7 +3,7 @@
 // same rows, read whole straight from SQLite; on the large database of bigdata.sql (100,000
 // customers, 1,000,000 order lines over 2004 and 2005, 200,000 lots). Ranges are March 2004
 // (what the windows are usually asked for). The two sides take turns; each prints its best of
-// several runs. Usage: bench_opening [FOLDER made by make-bigdata.sh]
+// several runs. Usage: bench_opening [FOLDER made by bench_bigdata]
 #include "bigdata.h"
 #include "businessbench.h"
 #include "customer.h"

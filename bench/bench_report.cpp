@@ -6,7 +6,7 @@
 // page, read once to count the pages and once to paint them). Each side runs in a process of
 // its own, three times; the best time counts, and the peak memory of that process. The
 // preview of the arrears report opens and turns to its last page in a process of its own too.
-// Usage: bench_report [FOLDER made by make-bigdata.sh]
+// Usage: bench_report [FOLDER made by bench_bigdata]
 #include "arrearsreports.h"
 #include "bigdata.h"
 #include "dbvalues.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // The benches' large database (bigdata.sql): made afresh in a temporary folder, or copied from
-// a program folder that make-bigdata.sh made (passed as the first argument), so that no bench
+// a program folder that bench_bigdata made (passed as the first argument), so that no bench
 // ever writes to a database it was given.
 #include "databasebuilder.h"
 #include "dbtool.h"

@@ -7,9 +7,10 @@
 -- years ahead. Two documents in three are paid, one in full and one in part, a few days
 -- after their date.
 --
--- Run on a database made by tavrino_makedb (make-bigdata.sh does both), or by the benches
--- themselves. :lines: is the number of order lines (1,000,000 for the full size); the other
--- documents scale with it, the master data does not.
+-- Run on an empty program database by the benches (bigdata.h), or by bench_bigdata, which
+-- makes a program folder with it for the benches to copy. :lines: is the number of order
+-- lines (1,000,000 for the full size); the other documents scale with it, the master data
+-- does not.
 
 BEGIN;
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)
