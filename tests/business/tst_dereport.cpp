@@ -245,11 +245,13 @@ private slots:
         const db::RecordsetPtr all = de().Recordsets("rsCustomersArrearage_Group");
         QCOMPARE(values(*all, "orderID"), QStringLiteral("12|11"));
         QCOMPARE(values(*all, "orderDate"), QStringLiteral("2005-03-31 23:59:59|2005-03-01 00:00:00"));
+        QCOMPARE(all->valueAt(0, all->fieldIndex(QStringLiteral("orderDate"))).typeId(), QMetaType::QDateTime);
         de().CustomerArrearage_Group(start, end, 2);
         QCOMPARE(values(*de().Recordsets("rsCustomerArrearage_Group"), "arrearage"), QStringLiteral("3|2"));
         de().PayToSupsArrearage_Group(start, end);
-        QCOMPARE(values(*de().Recordsets("rsPayToSupsArrearage_Group"), "enterDate"),
-                 QStringLiteral("2005-03-31 23:59:59|2005-03-01 00:00:00"));
+        const db::RecordsetPtr suppliers = de().Recordsets("rsPayToSupsArrearage_Group");
+        QCOMPARE(values(*suppliers, "enterDate"), QStringLiteral("2005-03-31 23:59:59|2005-03-01 00:00:00"));
+        QCOMPARE(suppliers->valueAt(0, suppliers->fieldIndex(QStringLiteral("enterDate"))).typeId(), QMetaType::QDateTime);
         de().PayToSupArrearage_Group(2, start, end);
         QCOMPARE(values(*de().Recordsets("rsPayToSupArrearage_Group"), "sumTotal"), QStringLiteral("3|2"));
         conn().ExecuteScript(QStringLiteral(
