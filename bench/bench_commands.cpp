@@ -18,34 +18,6 @@ using namespace biz;
 
 namespace {
 
-// What each order or goods-in record of a range (and partner) still owes, newest first within
-// each partner, partners by name descending.
-const char *const kCustomerArrears =
-    "WITH doc AS MATERIALIZED (SELECT o.orderID, o.orderDate, o.customerID, o.employeeID, o.actualIncome, "
-    "(SELECT ROUND(TOTAL(d.price * d.quantity), 4) FROM orderDet d WHERE d.orderID = o.orderID) AS sumTotal "
-    "FROM \"order\" o WHERE %1o.orderDate BETWEEN ?1 AND ?2 || ' 23:59:59') "
-    "SELECT doc.customerID, c.name, doc.orderID, doc.orderDate, e.name, doc.sumTotal, ROUND(doc.sumTotal - doc.actualIncome, 4) "
-    "FROM doc CROSS JOIN customer c ON c.customerID = doc.customerID CROSS JOIN employee e ON e.employeeID = doc.employeeID "
-    "WHERE ROUND(doc.sumTotal - doc.actualIncome, 4) <> 0 ORDER BY c.name DESC, doc.orderDate DESC, doc.orderID DESC";
-const char *const kSupplierArrears =
-    "WITH doc AS MATERIALIZED (SELECT r.productEnterRecordID, r.enterDate, r.supplierID, r.actualPayment, "
-    "(SELECT ROUND(TOTAL(d.price * d.quantity), 4) FROM productEnterRecordDet d WHERE d.productEnterRecordID = r.productEnterRecordID) "
-    "AS sumTotal FROM productEnterRecord r WHERE %1r.enterDate BETWEEN ?1 AND ?2 || ' 23:59:59') "
-    "SELECT s.supplierID, s.name, doc.productEnterRecordID, doc.enterDate, doc.sumTotal, ROUND(doc.sumTotal - doc.actualPayment, 4) "
-    "FROM doc CROSS JOIN supplier s ON s.supplierID = doc.supplierID "
-    "WHERE ROUND(doc.sumTotal - doc.actualPayment, 4) <> 0 ORDER BY s.name DESC, doc.enterDate DESC, doc.productEnterRecordID DESC";
-
-const char *const kExpiry =
-    "SELECT stockProductID, name, stockQuantity, amount, exp, days, warning, days - warning FROM "
-    "(SELECT sp.stockProductID, pd.name, sp.stockQuantity, ROUND(sp.price * sp.stockQuantity, 4) AS amount, sp.exp, "
-    "CAST(julianday(date(sp.exp)) - julianday(date('now', 'localtime')) AS INTEGER) AS days, pd.ExpLimit AS warning "
-    "FROM stockProduct sp CROSS JOIN productDes pd ON pd.productDesID = sp.productDesID WHERE sp.exp IS NOT NULL) %1 "
-    "ORDER BY stockProductID";
-const char *const kPanDian =
-    "SELECT sp.stockProductID, pd.name, pd.stands, pd.unit, sp.lot, sp.price, sp.stockQuantity, "
-    "ROUND(sp.price * sp.stockQuantity, 4), sp.exp FROM stockProduct sp CROSS JOIN productDes pd ON pd.productDesID = sp.productDesID "
-    "ORDER BY sp.stockProductID";
-
 // The three query lists as printed after a query: the lots of one product; one customer's
 // orders of March 2004; one supplier's goods-in records of March 2004.
 const char *const kStockOfProduct =
@@ -105,16 +77,15 @@ int main(int argc, char **argv)
     Raw raw(openBigDatabase(dir.path(), givenFolder()));
     raw.exec(kScratch);
     DataEnvironment &de = deReport();
-    const auto withCondition = [&](const char *sql, const char *condition) {
-        return raw.prepare(QString::fromUtf8(sql).arg(QString::fromUtf8(condition)).toUtf8());
-    };
     const auto rows = [&](const std::string &name, const char *command) {
         std::printf("%s: rows=%d\n", name.c_str(), de.Recordsets(QStringLiteral("rs") + QString::fromLatin1(command))->RecordCount());
     };
 
     // The four arrears reports.
-    sqlite3_stmt *customers = withCondition(kCustomerArrears, ""), *customer = withCondition(kCustomerArrears, "o.customerID = ?3 AND ");
-    sqlite3_stmt *suppliers = withCondition(kSupplierArrears, ""), *supplier = withCondition(kSupplierArrears, "r.supplierID = ?3 AND ");
+    sqlite3_stmt *customers = raw.prepare(withCondition(kCustomerArrears, ""));
+    sqlite3_stmt *customer = raw.prepare(withCondition(kCustomerArrears, "o.customerID = ?3 AND "));
+    sqlite3_stmt *suppliers = raw.prepare(withCondition(kSupplierArrears, ""));
+    sqlite3_stmt *supplier = raw.prepare(withCondition(kSupplierArrears, "r.supplierID = ?3 AND "));
     for (const bool twoYears : {false, true}) {
         const QDate a = twoYears ? kStart2 : kMarch1, b = twoYears ? kEnd2 : kMarch31;
         const char *s = twoYears ? kStart2Text : "2004-03-01", *e = twoYears ? kEnd2Text : "2004-03-31";
@@ -138,10 +109,11 @@ int main(int argc, char **argv)
     const auto command = [&](const std::string &name, void (DataEnvironment::*run)(), sqlite3_stmt *same) {
         compare(name, [&] { (de.*run)(); }, [&] { readAll(raw, same, {}); });
     };
-    command("command_stock_exp_state", &DataEnvironment::StockProductExpState, withCondition(kExpiry, ""));
-    command("command_stock_expired", &DataEnvironment::StockProductDisableExp, withCondition(kExpiry, "WHERE days < 0"));
+    command("command_stock_exp_state", &DataEnvironment::StockProductExpState, raw.prepare(withCondition(kExpiry, "")));
+    command("command_stock_expired", &DataEnvironment::StockProductDisableExp,
+            raw.prepare(withCondition(kExpiry, "WHERE days < 0")));
     command("command_stock_warning", &DataEnvironment::StockProductHasEnterExpLimit,
-            withCondition(kExpiry, "WHERE days >= 0 AND days <= warning"));
+            raw.prepare(withCondition(kExpiry, "WHERE days >= 0 AND days <= warning")));
     command("command_stock_pandian", &DataEnvironment::StockProductPanDian, raw.prepare(kPanDian));
 
     // The query lists, with the statement of the query on screen.

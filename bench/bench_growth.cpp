@@ -32,26 +32,6 @@ WHERE orderID > 900000 AND orderID % 3 = 0;
 COMMIT;
 )";
 
-const char *const kCustomerArrears =
-    "WITH doc AS MATERIALIZED (SELECT o.orderID, o.orderDate, o.customerID, o.employeeID, o.actualIncome, "
-    "(SELECT ROUND(TOTAL(d.price * d.quantity), 4) FROM orderDet d WHERE d.orderID = o.orderID) AS sumTotal "
-    "FROM \"order\" o WHERE o.customerID = ?3 AND o.orderDate BETWEEN ?1 AND ?2 || ' 23:59:59') "
-    "SELECT doc.customerID, c.name, doc.orderID, doc.orderDate, e.name, doc.sumTotal, ROUND(doc.sumTotal - doc.actualIncome, 4) "
-    "FROM doc CROSS JOIN customer c ON c.customerID = doc.customerID CROSS JOIN employee e ON e.employeeID = doc.employeeID "
-    "WHERE ROUND(doc.sumTotal - doc.actualIncome, 4) <> 0 ORDER BY c.name DESC, doc.orderDate DESC, doc.orderID DESC";
-const char *const kStockAll =
-    "SELECT sp.stockProductID, pd.name, pd.suo, pd.stands, sp.price, sp.stockQuantity, ROUND(sp.price * sp.stockQuantity, 4), "
-    "pd.unit, sp.lot, sp.exp, sp.enterDate, s.name, m.name "
-    "FROM stockProduct sp CROSS JOIN productDes pd ON pd.productDesID = sp.productDesID "
-    "JOIN supplier s ON s.supplierID = sp.supplierID JOIN manufacturer m ON m.manufacturerID = pd.manufacturerID "
-    "ORDER BY sp.stockProductID";
-const char *const kStockByName =
-    "SELECT sp.stockProductID, pd.name, pd.suo, pd.stands, sp.price, sp.stockQuantity, ROUND(sp.price * sp.stockQuantity, 4), "
-    "pd.unit, sp.lot, sp.exp, sp.enterDate, s.name, m.name "
-    "FROM productDes pd CROSS JOIN stockProduct sp ON sp.productDesID = pd.productDesID "
-    "JOIN supplier s ON s.supplierID = sp.supplierID JOIN manufacturer m ON m.manufacturerID = pd.manufacturerID "
-    "WHERE pd.name = '0' AND sp.exp IS NOT NULL ORDER BY sp.stockProductID DESC";
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -77,7 +57,7 @@ int main(int argc, char **argv)
             de.CustomerArrearage_Group(kMarch1, kMarch31, 100001);
             std::printf("growth_customer_arrears_%s: rows=%d\n", size.c_str(),
                         de.Recordsets(QStringLiteral("rsCustomerArrearage_Group"))->RecordCount());
-            sqlite3_stmt *arrears = raw.prepare(kCustomerArrears);
+            sqlite3_stmt *arrears = raw.prepare(withCondition(kCustomerArrears, "o.customerID = ?3 AND "));
             compare("growth_customer_arrears_" + size, [&] { de.CustomerArrearage_Group(kMarch1, kMarch31, 100001); },
                     [&] { readAll(raw, arrears, "2004-03-01", "2004-03-31", 100001); });
             sqlite3_stmt *all = raw.prepare(kStockAll), *byName = raw.prepare(kStockByName);

@@ -61,13 +61,6 @@ const char *const kRecordByNumber =
     "FROM productEnterRecord r JOIN supplier s ON s.supplierID = r.supplierID JOIN fundState f ON f.fundStateID = r.fundStateID "
     "JOIN operator p ON p.operatorID = r.operatorID "
     "WHERE r.productEnterRecordID = 0 AND EXISTS (SELECT 1 FROM productEnterRecordDet d WHERE d.productEnterRecordID = r.productEnterRecordID)";
-// The stock window's opening query: lots with an expiry date of the product named "0".
-const char *const kStockByName =
-    "SELECT sp.stockProductID, pd.name, pd.suo, pd.stands, sp.price, sp.stockQuantity, ROUND(sp.price * sp.stockQuantity, 4), "
-    "pd.unit, sp.lot, sp.exp, sp.enterDate, s.name, m.name "
-    "FROM productDes pd CROSS JOIN stockProduct sp ON sp.productDesID = pd.productDesID "
-    "JOIN supplier s ON s.supplierID = sp.supplierID JOIN manufacturer m ON m.manufacturerID = pd.manufacturerID "
-    "WHERE pd.name = '0' AND sp.exp IS NOT NULL ORDER BY sp.stockProductID DESC";
 
 // One customer's orders of a range, what is owed on each and in all: what a click on a
 // customer in the arrears window reads.
@@ -85,24 +78,6 @@ const char *const kSupplierOwed =
     "SELECT r.productEnterRecordID, (SELECT SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) FROM productEnterRecordDet d "
     "WHERE d.productEnterRecordID = r.productEnterRecordID) - CAST(ROUND(r.actualPayment * 10000) AS INTEGER) "
     "FROM productEnterRecord r WHERE r.supplierID = ?3 AND r.enterDate BETWEEN ?1 AND ?2 || ' 23:59:59'";
-
-// The stock lists.
-const char *const kStockAll =
-    "SELECT sp.stockProductID, pd.name, pd.suo, pd.stands, sp.price, sp.stockQuantity, ROUND(sp.price * sp.stockQuantity, 4), "
-    "pd.unit, sp.lot, sp.exp, sp.enterDate, s.name, m.name "
-    "FROM stockProduct sp CROSS JOIN productDes pd ON pd.productDesID = sp.productDesID "
-    "JOIN supplier s ON s.supplierID = sp.supplierID JOIN manufacturer m ON m.manufacturerID = pd.manufacturerID "
-    "ORDER BY sp.stockProductID";
-const char *const kExpiry =
-    "SELECT stockProductID, name, stockQuantity, amount, exp, days, warning, days - warning FROM "
-    "(SELECT sp.stockProductID, pd.name, sp.stockQuantity, ROUND(sp.price * sp.stockQuantity, 4) AS amount, sp.exp, "
-    "CAST(julianday(date(sp.exp)) - julianday(date('now', 'localtime')) AS INTEGER) AS days, pd.ExpLimit AS warning "
-    "FROM stockProduct sp CROSS JOIN productDes pd ON pd.productDesID = sp.productDesID WHERE sp.exp IS NOT NULL) %1 "
-    "ORDER BY stockProductID";
-const char *const kPanDian =
-    "SELECT sp.stockProductID, pd.name, pd.stands, pd.unit, sp.lot, sp.price, sp.stockQuantity, "
-    "ROUND(sp.price * sp.stockQuantity, 4), sp.exp FROM stockProduct sp CROSS JOIN productDes pd ON pd.productDesID = sp.productDesID "
-    "ORDER BY sp.stockProductID";
 
 } // namespace
 
@@ -187,9 +162,8 @@ int main(int argc, char **argv)
         std::printf("list_stock_exp_state: rows=%d\n", lots.Recordset()->RecordCount());
     }
     list("list_stock_all", [] { StockProducts().GetAll(); }, kStockAll);
-    const QByteArray expiry(kExpiry);
     const auto expiryList = [&](const std::string &name, void (StockProducts::*member)(), const char *condition) {
-        sqlite3_stmt *s = raw.prepare(QString::fromLatin1(expiry).arg(QLatin1String(condition)).toUtf8());
+        sqlite3_stmt *s = raw.prepare(withCondition(kExpiry, condition));
         compare(name, [&] { (StockProducts().*member)(); }, [&] { readAll(raw, s, {}); });
     };
     expiryList("list_stock_exp_state", &StockProducts::GetStockProductsExpState, "");

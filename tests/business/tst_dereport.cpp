@@ -288,10 +288,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QVariantList, values);
         QFETCH(QStringList, steps);
-        const auto plan = db::query(de().deCon(), QStringLiteral("EXPLAIN QUERY PLAN ") + de().Commands(name).CommandText, values);
-        QStringList details;
-        for (int r = 0; r < plan->RecordCount(); ++r)
-            details << plan->valueAt(r, plan->fieldIndex(QStringLiteral("detail"))).toString();
+        const QStringList details =
+            planSteps(*db::query(de().deCon(), QStringLiteral("EXPLAIN QUERY PLAN ") + de().Commands(name).CommandText, values));
         const QString text = details.join(QLatin1Char('\n'));
         for (const QString &step : steps)
             QVERIFY2(text.contains(step), qPrintable(text));

@@ -752,10 +752,7 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QVariantList, values);
         QFETCH(QStringList, steps);
-        const auto plan = testdb::query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
-        QStringList details;
-        for (int r = 0; r < plan->RecordCount(); ++r)
-            details << plan->valueAt(r, plan->fieldIndex(QStringLiteral("detail"))).toString();
+        const QStringList details = planSteps(*testdb::query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values));
         const QString text = details.join(QLatin1Char('\n'));
         for (const QString &step : steps)
             QVERIFY2(text.contains(step), qPrintable(text));

@@ -374,10 +374,7 @@ private slots:
         QFETCH(QString, query);
         QFETCH(QString, index);
         const QString sql = db::Command::resolveSavedQuery(conn(), query).sql;
-        auto plan = db::query(conn(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql, {QStringLiteral("AB")});
-        QStringList steps;
-        for (; !plan->isEOF(); plan->MoveNext())
-            steps << plan->text(QStringLiteral("detail"));
+        const QStringList steps = planSteps(*db::query(conn(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql, {QStringLiteral("AB")}));
         const QString all = steps.join(QLatin1Char('\n'));
         QVERIFY2(all.contains(QStringLiteral("USING INDEX %1 (suo>? AND suo<?)").arg(index))
                      || all.contains(QStringLiteral("USING COVERING INDEX %1 (suo>? AND suo<?)").arg(index)),

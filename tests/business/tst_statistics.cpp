@@ -479,10 +479,7 @@ private slots:
         QVariantList values{QStringLiteral("2003-01-01 00:00:00"), QStringLiteral("2003-12-31 00:00:00")};
         if (saved.params.size() == 3)
             values << 1;
-        const auto plan = testdb::query(QStringLiteral("EXPLAIN QUERY PLAN ") + saved.sql, values);
-        QStringList steps;
-        for (int r = 0; r < plan->RecordCount(); ++r)
-            steps << plan->valueAt(r, plan->fieldIndex(QStringLiteral("detail"))).toString();
+        const QStringList steps = planSteps(*testdb::query(QStringLiteral("EXPLAIN QUERY PLAN ") + saved.sql, values));
         const QString text = steps.join(QLatin1Char('\n'));
         // The tables of documents, lines, receipts and payments under their names and aliases.
         static const QRegularExpression scan(

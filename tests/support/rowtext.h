@@ -27,3 +27,13 @@ inline QStringList columnNames(const db::Recordset &rs)
         names << rs.fieldName(c);
     return names;
 }
+
+// The steps of an EXPLAIN QUERY PLAN, one per row.
+inline QStringList planSteps(const db::Recordset &plan)
+{
+    QStringList steps;
+    const int detail = plan.fieldIndex(QStringLiteral("detail"));
+    for (int r = 0; r < plan.RecordCount(); ++r)
+        steps << plan.valueAt(r, detail).toString();
+    return steps;
+}
