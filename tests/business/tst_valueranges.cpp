@@ -40,11 +40,11 @@ QStringList storedDates()
 }
 
 // "product:quantity:price" lines; prices keeps their texts.
-QList<InLine> inLines(const QStringList &specs, QList<QByteArray> &prices)
+QList<InLine> inLines(const QStringList &texts, QList<QByteArray> &prices)
 {
     QList<InLine> lines;
-    for (const QString &spec : specs) {
-        const QStringList part = spec.split(QLatin1Char(':'));
+    for (const QString &text : texts) {
+        const QStringList part = text.split(QLatin1Char(':'));
         prices << part[2].toLatin1();
         lines.append({part[0].toInt(), part[1].toInt(), prices.last().constData()});
     }
