@@ -76,7 +76,7 @@ protected:
             return;
         const int column = rows.fieldIndex(keyColumn);
         if (column < 0)
-            throw db::AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。"));
+            db::raiseItemNotFound();
         using Id = std::decay_t<decltype(std::declval<T &>().ID())>;
         QVector<Id> ids(count);
         for (int row = 0; row < count; ++row) {
@@ -85,7 +85,7 @@ protected:
                 ids[row] = db::Recordset::isNullValue(v) ? QString() : v.toString();
             } else {
                 if (db::Recordset::isNullValue(v))
-                    throw db::AppError(db::RuntimeErr::InvalidUseOfNull, QStringLiteral("无效使用 Null"));
+                    db::raiseInvalidUseOfNull();
                 ids[row] = Id(v.toLongLong());
             }
         }

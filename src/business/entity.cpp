@@ -31,20 +31,10 @@ QString checkedText(const QString &value, const TextRule &rule)
 
 namespace col {
 
-void invalidNull()
-{
-    throw db::AppError(db::RuntimeErr::InvalidUseOfNull, QStringLiteral("无效使用 Null"));
-}
-
-void typeMismatch()
-{
-    db::raiseTypeMismatch();
-}
-
 db::Currency moneyOf(const QVariant &v)
 {
     if (!v.isValid())
-        invalidNull();
+        db::raiseInvalidUseOfNull();
     switch (v.typeId()) {
     case QMetaType::LongLong: return db::Currency::fromInt(v.toLongLong());
     case QMetaType::Double: return db::Currency::fromDouble(v.toDouble());
@@ -58,13 +48,13 @@ db::Currency moneyOf(const QVariant &v)
 qint64 wholeOf(const QVariant &v)
 {
     if (!v.isValid())
-        invalidNull();
+        db::raiseInvalidUseOfNull();
     if (v.typeId() == QMetaType::Double || v.metaType() == QMetaType::fromType<db::Currency>())
         return moneyOf(v).toWhole();
     bool ok = false;
     const qint64 n = v.toLongLong(&ok);
     if (!ok)
-        typeMismatch();
+        db::raiseTypeMismatch();
     return n;
 }
 
@@ -80,7 +70,7 @@ QDate optionalDateOf(const QVariant &stored)
     if (stored.isValid())
         return dateTimeOf(stored).date();
     if (isLibraryBuild())
-        invalidNull();
+        db::raiseInvalidUseOfNull();
     return QDate();
 }
 

@@ -166,8 +166,6 @@ extern template class BasicEntity<QString>;
 // Column helpers: a name and the member that holds the column's property.
 namespace col {
 
-[[noreturn]] void invalidNull();
-[[noreturn]] void typeMismatch();
 db::Currency moneyOf(const QVariant &stored);
 qint64 wholeOf(const QVariant &stored);
 QDateTime dateTimeOf(const QVariant &stored);
@@ -201,7 +199,7 @@ Column flag(const QString &name, bool C::*m)
         name, m,
         [](const QVariant &v) {
             if (!v.isValid())
-                invalidNull();
+                db::raiseInvalidUseOfNull();
             return QVariant(v.toLongLong() != 0);
         },
         [](const bool &b) { return QVariant(b); });
@@ -260,7 +258,7 @@ Column dateTime(const QString &name, QDateTime C::*m)
         name, m,
         [](const QVariant &v) {
             if (!v.isValid())
-                invalidNull();
+                db::raiseInvalidUseOfNull();
             return QVariant(dateTimeOf(v));
         },
         [](const QDateTime &d) { return QVariant(d); });
@@ -275,7 +273,7 @@ Column day(const QString &name, QDate C::*m)
         name, m,
         [](const QVariant &v) {
             if (!v.isValid())
-                invalidNull();
+                db::raiseInvalidUseOfNull();
             return QVariant(dateTimeOf(v).date());
         },
         [](const QDate &d) { return QVariant(d); });

@@ -25,7 +25,7 @@ qint32 MaxID::GetMaxID() const
         raise(kMaxIDNoRow);
     const QVariant v = stmt.rawValue(0);
     if (!v.isValid())
-        throw db::AppError(db::RuntimeErr::InvalidUseOfNull, QStringLiteral("无效使用 Null"));
+        db::raiseInvalidUseOfNull();
     const qlonglong n = v.toLongLong();
     if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
         db::raiseOverflow();

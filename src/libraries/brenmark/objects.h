@@ -91,7 +91,7 @@ std::shared_ptr<B> unwrap(I *object)
         return nullptr;
     auto *holder = dynamic_cast<Holder<B> *>(object);
     if (!holder)
-        throw db::AppError(db::RuntimeErr::TypeMismatch, QStringLiteral("类型不匹配"));
+        db::raiseTypeMismatch();
     return holder->object();
 }
 
@@ -188,7 +188,7 @@ private:
         bool ok = false;
         const int p = key.toInt(&ok);
         if (!ok)
-            throw db::AppError(db::RuntimeErr::TypeMismatch, QStringLiteral("类型不匹配"));
+            db::raiseTypeMismatch();
         return p;
     }
 };

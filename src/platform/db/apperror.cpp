@@ -39,4 +39,14 @@ void raiseTypeMismatch()
     throw AppError(RuntimeErr::TypeMismatch, QStringLiteral("类型不匹配"));
 }
 
+void raiseInvalidUseOfNull()
+{
+    throw AppError(RuntimeErr::InvalidUseOfNull, QStringLiteral("无效使用 Null"));
+}
+
+void raiseItemNotFound()
+{
+    throw AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。"));
+}
+
 } // namespace db

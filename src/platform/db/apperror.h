@@ -53,6 +53,9 @@ private:
 AppError overflowError();
 [[noreturn]] void raiseOverflow();
 [[noreturn]] void raiseTypeMismatch();
+[[noreturn]] void raiseInvalidUseOfNull();
+// A field or item named that the collection does not hold.
+[[noreturn]] void raiseItemNotFound();
 
 // Base of the system's own error numbers (interface-error base, 0x80040000).
 constexpr int kErrBase = -2147221504;

@@ -135,14 +135,14 @@ Currency Currency::fromString(const QString &text)
 {
     const QByteArray b = text.trimmed().toLatin1();
     if (b.isEmpty() || b.contains('e') || b.contains('E'))
-        throw AppError(RuntimeErr::TypeMismatch, QStringLiteral("类型不匹配"));
+        raiseTypeMismatch();
     qint64 raw = 0;
     switch (parseDecimal(std::string_view(b.constData(), size_t(b.size())), &raw)) {
     case Parse::Ok: return fromRaw(raw);
     case Parse::Range: raiseOverflow();
     case Parse::Syntax: break;
     }
-    throw AppError(RuntimeErr::TypeMismatch, QStringLiteral("类型不匹配"));
+    raiseTypeMismatch();
 }
 
 double Currency::toDouble() const

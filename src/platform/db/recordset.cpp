@@ -22,16 +22,6 @@ namespace {
                    QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前记录已被删除，所请求的操作要求一个当前的记录。"));
 }
 
-[[noreturn]] void invalidNull()
-{
-    throw AppError(RuntimeErr::InvalidUseOfNull, QStringLiteral("无效使用 Null"));
-}
-
-[[noreturn]] void itemNotFound()
-{
-    throw AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。"));
-}
-
 [[noreturn]] void closedObject()
 {
     throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
@@ -285,7 +275,7 @@ void Recordset::requireUpdatable() const
 QString Recordset::fieldName(int index) const
 {
     if (index < 0 || index >= m_fields.size())
-        itemNotFound();
+        raiseItemNotFound();
     return m_fields[index].name;
 }
 
@@ -298,7 +288,7 @@ QVariant Recordset::value(int index) const
 {
     requireCurrent();
     if (index < 0 || index >= m_fields.size())
-        itemNotFound();
+        raiseItemNotFound();
     return cell(m_order[size_t(m_pos)], index);
 }
 
@@ -307,7 +297,7 @@ QVariant Recordset::value(const QString &name) const
     const int i = fieldIndex(name);
     if (i < 0) {
         requireOpen();
-        itemNotFound();
+        raiseItemNotFound();
     }
     return value(i);
 }
@@ -316,7 +306,7 @@ qint32 Recordset::intValue(const QString &name) const
 {
     const QVariant v = value(name);
     if (isNullValue(v))
-        invalidNull();
+        raiseInvalidUseOfNull();
     qlonglong n = 0;
     if (v.metaType() == QMetaType::fromType<Currency>()) {
         n = v.value<Currency>().toWhole();
@@ -324,7 +314,7 @@ qint32 Recordset::intValue(const QString &name) const
         bool ok = false;
         n = v.toLongLong(&ok);
         if (!ok)
-            throw AppError(RuntimeErr::TypeMismatch, QStringLiteral("类型不匹配"));
+            raiseTypeMismatch();
     }
     if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
         raiseOverflow();
@@ -335,7 +325,7 @@ QString Recordset::text(const QString &name) const
 {
     const QVariant v = value(name);
     if (isNullValue(v))
-        invalidNull();
+        raiseInvalidUseOfNull();
     if (v.metaType() == QMetaType::fromType<Currency>())
         return v.value<Currency>().toString();
     return v.toString();
@@ -353,7 +343,7 @@ Currency Recordset::currency(const QString &name) const
 {
     const QVariant v = value(name);
     if (isNullValue(v))
-        invalidNull();
+        raiseInvalidUseOfNull();
     if (v.metaType() == QMetaType::fromType<Currency>())
         return v.value<Currency>();
     if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
@@ -367,7 +357,7 @@ bool Recordset::boolValue(const QString &name) const
 {
     const QVariant v = value(name);
     if (isNullValue(v))
-        invalidNull();
+        raiseInvalidUseOfNull();
     return v.toBool();
 }
 
@@ -375,7 +365,7 @@ QDateTime Recordset::dateTime(const QString &name) const
 {
     const QVariant v = value(name);
     if (isNullValue(v))
-        invalidNull();
+        raiseInvalidUseOfNull();
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime();
     return fromDbText(v.toString());
@@ -487,7 +477,7 @@ void Recordset::applySort()
             name = name.mid(1, name.size() - 2);
         const int col = fieldIndex(name);
         if (col < 0)
-            itemNotFound();
+            raiseItemNotFound();
         keys.push_back({col, desc});
     }
     // Store rows are in query order, so they break ties.
@@ -506,7 +496,7 @@ bool Recordset::Find(const QString &field, const QVariant &v)
     requireOpen();
     const int col = fieldIndex(field);
     if (col < 0)
-        itemNotFound();
+        raiseItemNotFound();
     for (int r = std::max(m_pos, 0); r < int(m_order.size()); ++r) {
         const QVariant here = cell(m_order[size_t(r)], col);
         if (!isNullValue(here) && compareValues(here, v) == 0) {
@@ -540,7 +530,7 @@ void Recordset::setValue(const QString &name, const QVariant &v)
     const int i = fieldIndex(name);
     if (i < 0) {
         requireOpen();
-        itemNotFound();
+        raiseItemNotFound();
     }
     setValue(i, v);
 }
@@ -550,7 +540,7 @@ void Recordset::setValue(int index, const QVariant &v)
     requireUpdatable();
     requireCurrent();
     if (index < 0 || index >= m_fields.size())
-        itemNotFound();
+        raiseItemNotFound();
     Edit &e = editOf(m_order[size_t(m_pos)]);
     e.values[index] = v;
     e.changed[index] = true;

@@ -11,11 +11,6 @@ namespace ui {
 
 namespace {
 
-[[noreturn]] void typeMismatch()
-{
-    throw db::AppError(db::RuntimeErr::TypeMismatch, QStringLiteral("类型不匹配"));
-}
-
 [[noreturn]] void overflow()
 {
     throw db::AppError(db::RuntimeErr::Overflow, QStringLiteral("溢出"));
@@ -109,7 +104,7 @@ QDateTime CDate(const QString &text)
 {
     QDateTime value;
     if (!parseDate(text, &value))
-        typeMismatch();
+        db::raiseTypeMismatch();
     return value;
 }
 
@@ -117,7 +112,7 @@ db::Currency CCur(const QString &text)
 {
     Decimal d;
     if (!parseNumber(text, &d))
-        typeMismatch();
+        db::raiseTypeMismatch();
     QString whole = d.whole;
     while (whole.size() > 1 && whole.front() == QLatin1Char('0'))
         whole.remove(0, 1);
@@ -133,7 +128,7 @@ qint32 CLng(const QString &text)
 {
     Decimal d;
     if (!parseNumber(text, &d))
-        typeMismatch();
+        db::raiseTypeMismatch();
     return qint32(roundHalfEven(d, std::numeric_limits<qint32>::max()));
 }
 
@@ -141,7 +136,7 @@ qint16 CInt(const QString &text)
 {
     Decimal d;
     if (!parseNumber(text, &d))
-        typeMismatch();
+        db::raiseTypeMismatch();
     return qint16(roundHalfEven(d, std::numeric_limits<qint16>::max()));
 }
 
