@@ -88,17 +88,18 @@ void PageView::setCurrentPage(int page)
 
 void PageView::zoomIn()
 {
-    const int page = currentPage();
-    m_zoom *= kZoomStep;
-    updateScrollBars();
-    setCurrentPage(page);
-    viewport()->update();
+    zoomBy(kZoomStep);
 }
 
 void PageView::zoomOut()
 {
+    zoomBy(1 / kZoomStep);
+}
+
+void PageView::zoomBy(double factor)
+{
     const int page = currentPage();
-    m_zoom /= kZoomStep;
+    m_zoom *= factor;
     updateScrollBars();
     setCurrentPage(page);
     viewport()->update();

@@ -45,6 +45,7 @@ private:
     double margin() const;
     double pitch() const; // from one page's top to the next's
     void updateScrollBars();
+    void zoomBy(double factor); // keeping the current page at the top
     const Page &page(int index);
     int pageAtMiddle() const;
 
