@@ -16,6 +16,7 @@
 #include "pagemodel.h"
 #include "pointer.h"
 #include "printer.h"
+#include "printtest.h"
 #include "testfolder.h"
 #include "treeview.h"
 #include "uitest.h"
@@ -134,11 +135,6 @@ QStringList childKeys(const ui::TreeNode &node)
 }
 
 QString scalarText(const QString &sql) { return testdb::scalar(sql).toString(); }
-
-struct PrinterScope {
-    explicit PrinterScope(report::PrinterFactory f) { report::setDefaultPrinter(std::move(f)); }
-    ~PrinterScope() { report::setDefaultPrinter({}); }
-};
 
 // The texts of a control over all pages, in page order.
 QStringList textsOf(const report::PageModel &m, const QString &control)
@@ -628,7 +624,7 @@ void TstArrears::reportFailureShownOnce()
     auto w = open(kCustomers);
     clickNode(*w, QStringLiteral("Customers"));
     clickNode(*w, partnerKey(1));
-    PrinterScope noPrinter([] { return std::unique_ptr<QPrinter>(); });
+    printtest::PrinterScope noPrinter([] { return std::unique_ptr<QPrinter>(); });
     uitest::ScriptedModals modals;
     uitest::ScriptedMessages boxes;
     boxes.expect(QStringLiteral("[482] 打印机错误：没有可用的打印机"));

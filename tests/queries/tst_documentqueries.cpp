@@ -13,12 +13,13 @@
 #include "pagemodel.h"
 #include "pointer.h"
 #include "printer.h"
+#include "printtest.h"
 #include "sales.h"
 #include "testfolder.h"
 #include "textvalues.h"
 #include "uitest.h"
-#include "windowtest.h"
 #include "windowregistry.h"
+#include "windowtest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -205,11 +206,6 @@ QStringList printedColumn(const report::PageModel &m, const QString &control)
         texts << p.textsOf(control);
     return texts;
 }
-
-struct PrinterScope {
-    explicit PrinterScope(report::PrinterFactory f) { report::setDefaultPrinter(std::move(f)); }
-    ~PrinterScope() { report::setDefaultPrinter({}); }
-};
 
 } // namespace
 
@@ -539,7 +535,7 @@ void TstDocumentQueries::printedList()
     // Printed at once: the same list, and the inputs usable afterwards.
     QTemporaryDir dir;
     QList<report::PageModel> printed;
-    PrinterScope printer([&] {
+    printtest::PrinterScope printer([&] {
         printed << (o ? sales::OrdersByReport().layout() : goodsin::ProEntRecsByReport().layout());
         auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
         p->setOutputFormat(QPrinter::PdfFormat);
@@ -579,7 +575,7 @@ void TstDocumentQueries::failedPrint()
 {
     auto w = openQuery(Kind::Orders);
     query(*w, 2, QStringLiteral(">"), QStringLiteral("5"));
-    PrinterScope none([] { return std::unique_ptr<QPrinter>(); });
+    printtest::PrinterScope none([] { return std::unique_ptr<QPrinter>(); });
     uitest::ScriptedMessages box;
     box.expect(QStringLiteral("[482] 打印机错误：没有可用的打印机"));
     click(*w, QStringLiteral("cmdPrint"));
