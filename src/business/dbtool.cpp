@@ -7,6 +7,7 @@
 #include "localdisk.h"
 #include "maintenance.h"
 #include "programfolder.h"
+#include "scratchtable.h"
 #include "transaction.h"
 #include "workgroup.h"
 
@@ -32,6 +33,19 @@ void checkAccount(const QString &workgroupFile, const QString &user, const QStri
 {
     if (!db::Workgroup::verify(workgroupFile, user, password))
         throw db::AppError(3029, kInvalidAccount);
+}
+
+// The shared connection, with the lines of the scratch tables its own; closed again when they
+// cannot be set up.
+void openWithOwnLines(db::Connection &conn, const QString &path)
+{
+    conn.Open(path);
+    try {
+        keepOwnLines(conn);
+    } catch (...) {
+        conn.Close();
+        throw;
+    }
 }
 
 } // namespace
@@ -84,7 +98,7 @@ void DBTool::OpenConnection(const QVariant &pConnectionString)
         if (!QFileInfo(path).isFile())
             raise(AppErr::ConnotFindFile,
                   QStringLiteral("数据文件(") + m_connectionString + QStringLiteral(")丢失，系统无法启动！"));
-        conn->Open(path);
+        openWithOwnLines(*conn, path);
         return;
     }
     const QString path = db::ProgramFolder::file(QStringLiteral("data/data.mdb"));
@@ -106,7 +120,7 @@ void DBTool::OpenConnection(const QVariant &pConnectionString)
     if (!accepted)
         raise(DBToolErr::ekDBLoginFailed);
     try {
-        conn->Open(path);
+        openWithOwnLines(*conn, path);
     } catch (const db::AppError &e) {
         connectFailed(e);
     }

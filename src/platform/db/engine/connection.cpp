@@ -61,8 +61,16 @@ void Connection::Open(const QString &path, OpenMode mode)
     }
     sqlite3 *handle = nullptr;
     // Every connection lives on the one thread that made it: no locking per call.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, clockVfsName()) != SQLITE_OK) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+    QString name = path;
+    if (mode == OpenMode::Database) {
+        // Names as URIs let the database's connection attach rows kept in memory (PrivateTables);
+        // a path that would read as one still names the file.
+        flags |= SQLITE_OPEN_URI;
+        if (name.startsWith(QLatin1String("file:")))
+            name.prepend(QLatin1String("./"));
+    }
+    if (sqlite3_open_v2(name.toUtf8().constData(), &handle, flags, clockVfsName()) != SQLITE_OK) {
         const QString msg = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
         sqlite3_close(handle);
         m_lock.release();
