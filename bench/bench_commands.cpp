@@ -6,6 +6,7 @@
 // Usage: bench_commands [FOLDER made by bench_bigdata]
 #include "bigdata.h"
 #include "businessbench.h"
+#include "connection.h"
 #include "orders.h"
 #include "productenterrecords.h"
 #include "recordset.h"
@@ -76,6 +77,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     Raw raw(openBigDatabase(dir.path(), givenFolder()));
     raw.exec(kScratch);
+    // The program prints the lines its own copy listed, not the file's.
+    SharedConnection().ExecuteScript(QString::fromUtf8(kScratch));
     DataEnvironment &de = deReport();
     const auto rows = [&](const std::string &name, const char *command) {
         std::printf("%s: rows=%d\n", name.c_str(), de.Recordsets(QStringLiteral("rs") + QString::fromLatin1(command))->RecordCount());
