@@ -22,12 +22,10 @@ namespace {
 const QString kWorkgroupFile = QStringLiteral("data/Secured.mdw");
 const QString kInvalidAccount = QStringLiteral("不是有效的帐户名称或密码。");
 
-// The connection failure of start-up; a database on a network share says so.
+// The connection failure of start-up, saying why (a network share, a damaged file, a full disk).
 [[noreturn]] void connectFailed(const db::AppError &e)
 {
-    if (e.number() == db::LocalDisk::NetworkFolder)
-        raise(DBToolErr::ekDBConnectFailed, errorMessage(DBToolErr::ekDBConnectFailed) + QStringLiteral("原因：") + e.description());
-    raise(DBToolErr::ekDBConnectFailed);
+    raise(DBToolErr::ekDBConnectFailed, errorMessage(DBToolErr::ekDBConnectFailed) + QStringLiteral("原因：") + e.description());
 }
 
 // The workgroup check of the maintenance jobs: raises the engine's account error.
@@ -116,8 +114,8 @@ void DBTool::OpenConnection(const QVariant &pConnectionString)
     bool accepted = false;
     try {
         accepted = db::Workgroup::verify(db::ProgramFolder::file(kWorkgroupFile), accounts.user, accounts.password);
-    } catch (const db::AppError &) {
-        raise(DBToolErr::ekDBConnectFailed);
+    } catch (const db::AppError &e) {
+        connectFailed(e);
     }
     if (!accepted)
         raise(DBToolErr::ekDBLoginFailed);
