@@ -158,11 +158,6 @@ QList<ReportCommand> designCommands()
     };
 }
 
-[[noreturn]] void noSuchItem(const QString &name)
-{
-    throw db::AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。(%1)").arg(name));
-}
-
 } // namespace
 
 DataEnvironment::DataEnvironment()
@@ -226,13 +221,13 @@ ReportCommand &DataEnvironment::Commands(const QString &name)
     for (ReportCommand &c : m_commands)
         if (c.Name.compare(name, Qt::CaseInsensitive) == 0)
             return c;
-    noSuchItem(name);
+    db::raiseItemNotFound(name);
 }
 
 db::RecordsetPtr DataEnvironment::Recordsets(const QString &name)
 {
     if (!name.startsWith(QLatin1String("rs"), Qt::CaseInsensitive))
-        noSuchItem(name);
+        db::raiseItemNotFound(name);
     return Commands(name.mid(2)).Recordset;
 }
 

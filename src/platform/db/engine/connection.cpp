@@ -174,7 +174,7 @@ void Connection::remember(const QString &key, const QVariant &value)
 
 void Connection::raiseEngineError(const QString &context) const
 {
-    QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("Operation is not allowed when the object is closed.");
+    QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : objectClosedError().description();
     if (!context.isEmpty())
         msg = context + QStringLiteral(": ") + msg;
     throw AppError(RuntimeErr::GenericFailure, msg);
@@ -213,7 +213,7 @@ int Connection::Execute(const QString &sql, const QVariantList &values)
 void Connection::ExecuteScript(const QString &sql)
 {
     if (!m_db)
-        throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+        raiseObjectClosed();
     char *err = nullptr;
     if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(m_db));
