@@ -133,18 +133,26 @@ private slots:
     void replicaMarkedMadeIsMadeAgain_data()
     {
         QTest::addColumn<QByteArray>("content"); // of the replica; none: removed
-        QTest::newRow("missing") << QByteArray();
-        QTest::newRow("empty") << QByteArray("");
-        QTest::newRow("no database") << QByteArray("not a database at all, but some text of the same length as a page");
-        QTest::newRow("cut short") << QByteArray("SQLite format 3\0");
+        QTest::addColumn<bool>("halved");         // the replica's own first half instead
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("no database") << QByteArray("not a database at all, but some text of the same length as a page") << false;
+        QTest::newRow("cut short") << QByteArray("SQLite format 3\0") << false;
+        QTest::newRow("cut in half") << QByteArray() << true;
     }
     void replicaMarkedMadeIsMadeAgain()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, halved);
         freshFolder();
         QCOMPARE(startAs(QStringLiteral("admin"), QStringLiteral("admin")), shell::StartResult::Working);
         shell::ShutDown();
         const QString replica = m_folder->file(QStringLiteral("data_backup/data.mdb"));
+        if (halved) {
+            QFile whole(replica);
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            content = whole.read(whole.size() / 2);
+        }
         QFile::remove(replica);
         if (!content.isNull()) {
             QFile f(replica);

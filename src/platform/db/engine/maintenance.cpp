@@ -75,15 +75,20 @@ void copyPages(Connection &source, Connection &target)
         engineError(target.handle());
 }
 
-// Whether a file is a database with something in it that reads back sound.
+// Whether a file is a database with every page its header counts and a schema that reads.
+// Asked at every start, so it reads no more than that: a full check would take about a
+// second per 200 MB, and each copy's pages were checked when it was made.
 bool isWholeDatabase(const QString &path)
 {
-    if (QFileInfo(path).size() == 0)
+    const qint64 size = QFileInfo(path).size();
+    if (size == 0)
         return false;
     try {
         Connection file;
         file.Open(path, OpenMode::File);
-        return file.scalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok")
+        const qint64 pages = file.scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+        const qint64 pageSize = file.scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+        return pages * pageSize == size
                && file.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt() > 0;
     } catch (const AppError &) {
         return false;
