@@ -167,8 +167,8 @@ int main(int argc, char **argv)
           dayText(today.addDays(90)));
 
     const auto orders = [&](const char *name, const char *field, const char *op, const QVariant &value, QDate a, QDate b,
-                            const QByteArray &sql, std::initializer_list<QVariant> values, Match match = Match::AnyOrder) {
-        compare(name, asked(&Orders::OrderQuery, field, op, value, "DESC", a, b), statement(sql, values), match);
+                            const QByteArray &sql, std::initializer_list<QVariant> values) {
+        compare(name, asked(&Orders::OrderQuery, field, op, value, "DESC", a, b), statement(sql, values), Match::AnyOrder);
     };
     const char *const inRange = " AND o.orderDate BETWEEN ?2 AND ?3";
     const auto orderQuery = [&](const char *condition, const char *order) {
