@@ -7,6 +7,7 @@
 // Usage: bench_commands [FOLDER made by bench_bigdata]
 #include "bigdata.h"
 #include "businessbench.h"
+#include "connection.h"
 #include "orders.h"
 #include "productenterrecords.h"
 #include "recordset.h"
@@ -53,6 +54,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     Raw raw(openBigDatabase(dir.path(), givenFolder()), Raw::Open::AsProgram);
     raw.exec(kScratch);
+    // The program prints the lines its own copy listed, not the file's.
+    SharedConnection().ExecuteScript(QString::fromUtf8(kScratch));
     DataEnvironment &de = deReport();
     const auto statement = [&](const QByteArray &sql, std::initializer_list<QVariant> values = {}) {
         sqlite3_stmt *s = bound(raw.prepare(sql), values);

@@ -7,6 +7,7 @@
 #include "localdisk.h"
 #include "maintenance.h"
 #include "programfolder.h"
+#include "scratchtable.h"
 #include "transaction.h"
 #include "workgroup.h"
 
@@ -21,12 +22,10 @@ namespace {
 const QString kWorkgroupFile = QStringLiteral("data/Secured.mdw");
 const QString kInvalidAccount = QStringLiteral("不是有效的帐户名称或密码。");
 
-// The connection failure of start-up; a database on a network share says so.
+// The connection failure of start-up, saying why (a network share, a damaged file, a full disk).
 [[noreturn]] void connectFailed(const db::AppError &e)
 {
-    if (e.number() == db::LocalDisk::NetworkFolder)
-        raise(DBToolErr::ekDBConnectFailed, errorMessage(DBToolErr::ekDBConnectFailed) + QStringLiteral("原因：") + e.description());
-    raise(DBToolErr::ekDBConnectFailed);
+    raise(DBToolErr::ekDBConnectFailed, errorMessage(DBToolErr::ekDBConnectFailed) + QStringLiteral("原因：") + e.description());
 }
 
 // The workgroup check of the maintenance jobs: raises the engine's account error.
@@ -34,6 +33,19 @@ void checkAccount(const QString &workgroupFile, const QString &user, const QStri
 {
     if (!db::Workgroup::verify(workgroupFile, user, password))
         throw db::AppError(3029, kInvalidAccount);
+}
+
+// The shared connection, with the lines of the scratch tables its own; closed again when they
+// cannot be set up.
+void openWithOwnLines(db::Connection &conn, const QString &path)
+{
+    conn.Open(path);
+    try {
+        keepOwnLines(conn);
+    } catch (...) {
+        conn.Close();
+        throw;
+    }
 }
 
 } // namespace
@@ -86,7 +98,7 @@ void DBTool::OpenConnection(const QVariant &pConnectionString)
         if (!QFileInfo(path).isFile())
             raise(AppErr::ConnotFindFile,
                   QStringLiteral("数据文件(") + m_connectionString + QStringLiteral(")丢失，系统无法启动！"));
-        conn->Open(path);
+        openWithOwnLines(*conn, path);
         return;
     }
     const QString path = db::ProgramFolder::file(QStringLiteral("data/data.mdb"));
@@ -102,13 +114,13 @@ void DBTool::OpenConnection(const QVariant &pConnectionString)
     bool accepted = false;
     try {
         accepted = db::Workgroup::verify(db::ProgramFolder::file(kWorkgroupFile), accounts.user, accounts.password);
-    } catch (const db::AppError &) {
-        raise(DBToolErr::ekDBConnectFailed);
+    } catch (const db::AppError &e) {
+        connectFailed(e);
     }
     if (!accepted)
         raise(DBToolErr::ekDBLoginFailed);
     try {
-        conn->Open(path);
+        openWithOwnLines(*conn, path);
     } catch (const db::AppError &e) {
         connectFailed(e);
     }

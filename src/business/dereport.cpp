@@ -5,6 +5,7 @@
 #include "connection.h"
 #include "dbtool.h"
 #include "programfolder.h"
+#include "scratchtable.h"
 #include "workgroup.h"
 
 namespace biz {
@@ -157,11 +158,6 @@ QList<ReportCommand> designCommands()
     };
 }
 
-[[noreturn]] void noSuchItem(const QString &name)
-{
-    throw db::AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。(%1)").arg(name));
-}
-
 } // namespace
 
 DataEnvironment::DataEnvironment()
@@ -189,6 +185,12 @@ void DataEnvironment::openConnection()
     if (!db::Workgroup::verify(db::ProgramFolder::file(QStringLiteral("data/Secured.mdw")), accounts.user, accounts.password))
         throw db::AppError(3029, QStringLiteral("不是有效的帐户名称或密码。"));
     m_conn->Open(m_connectionString);
+    try {
+        showOwnLines(*m_conn);
+    } catch (...) {
+        m_conn->Close();
+        throw;
+    }
 }
 
 void DataEnvironment::closeConnection()
@@ -219,13 +221,13 @@ ReportCommand &DataEnvironment::Commands(const QString &name)
     for (ReportCommand &c : m_commands)
         if (c.Name.compare(name, Qt::CaseInsensitive) == 0)
             return c;
-    noSuchItem(name);
+    db::raiseItemNotFound(name);
 }
 
 db::RecordsetPtr DataEnvironment::Recordsets(const QString &name)
 {
     if (!name.startsWith(QLatin1String("rs"), Qt::CaseInsensitive))
-        noSuchItem(name);
+        db::raiseItemNotFound(name);
     return Commands(name.mid(2)).Recordset;
 }
 

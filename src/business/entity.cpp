@@ -233,8 +233,7 @@ void BasicEntity<Key>::Save()
             }
             beforeWrite();
             if (!t.update(*this, {id}))
-                throw db::AppError(db::RuntimeErr::NoCurrentRecord,
-                                   QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前记录已被删除，所请求的操作要求一个当前的记录。"));
+                db::raiseNoCurrentRecord();
         } else {
             static_assert(std::is_same_v<Key, QString>);
             beforeWrite();

@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "dbtool.h"
 #include "errenum.h"
+#include "privatetables.h"
 #include "query.h"
 
 namespace biz {
@@ -51,6 +52,23 @@ const ScratchTable &GoodsInScratch()
     static const ScratchTable t{QStringLiteral("Temp_ProductEnter"), QStringLiteral("Qry_Temp_ProductEnterAll"),
                                 UnknownText::ProductEnterRecordDetSaveTemp};
     return t;
+}
+
+namespace {
+QStringList scratchTables()
+{
+    return {OrderScratch().table, GoodsInScratch().table};
+}
+} // namespace
+
+void keepOwnLines(db::Connection &conn)
+{
+    db::PrivateTables::keep(conn, scratchTables());
+}
+
+void showOwnLines(db::Connection &conn)
+{
+    db::PrivateTables::show(conn, scratchTables());
 }
 
 } // namespace biz

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+namespace db { class Connection; }
+
 namespace biz {
 
 // One of the two tables that hold the lines of the document on screen, with the view the line
@@ -29,5 +31,12 @@ struct ScratchTable {
 
 const ScratchTable &OrderScratch();
 const ScratchTable &GoodsInScratch();
+
+// The lines in the two scratch tables are this copy's own (in a library client: its thread's):
+// what another copy or program writes in them is never shown or printed here, and the
+// tables of the file are never written. The connection that writes the lines keeps them;
+// the report connection shows them.
+void keepOwnLines(db::Connection &conn);
+void showOwnLines(db::Connection &conn);
 
 } // namespace biz

@@ -314,8 +314,8 @@ qint32 frmProEnter::SaveProductEnter()
         if (amount.isZero()) {
             record->setFundState(fundState(biz::PayNo));
         } else {
-            // The state follows from the lines' total; the save refuses a negative amount or more than the total.
-            record->setFundState(fundState(amount >= record->SumTotal() ? biz::PayOver : biz::PayPart));
+            // The save decides the state from the payment and the lines' total, and refuses a
+            // negative amount or more than the total.
             payment = std::make_shared<biz::PaymentReord>();
             payment->setOperator(shell::CurrentOperator());
             payment->setProductEnterRecord(record);

@@ -110,7 +110,7 @@ private slots:
             f.write("this is no database, just some bytes of text that are long enough");
             f.close();
             DBTool tool;
-            QVERIFY_RAISES_TEXT(tool.OpenConnection(), DBToolErr::ekDBConnectFailed, "数据环连接失败！系统无法启动！");
+            QVERIFY_RAISES_TEXT(tool.OpenConnection(), DBToolErr::ekDBConnectFailed, "数据环连接失败！系统无法启动！原因：file is not a database");
         }
     }
 

@@ -1,6 +1,7 @@
 #include "asserts.h"
 #include "connection.h"
 #include "dbtool.h"
+#include "dereport.h"
 #include "documents.h"
 #include "errenum.h"
 #include "programfolder.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <thread>
 
 using namespace biz;
 using namespace docs;
@@ -70,6 +72,21 @@ Booked booked(const QString &rowsSql, const QString &headerSql, qint32 id)
     b.settled = header->currency(QStringLiteral("settled")).toString();
     b.state = header->intValue(QStringLiteral("fundStateID"));
     return b;
+}
+
+// The product and quantity of every row of a result set of scratch lines.
+QString linesOf(const db::Recordset &rs)
+{
+    QStringList lines;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        lines << QStringLiteral("%1×%2").arg(rs.valueAt(r, rs.fieldIndex(QStringLiteral("产品名称"))).toString(),
+                                             rs.valueAt(r, rs.fieldIndex(QStringLiteral("数量"))).toString());
+    return lines.join(QLatin1Char('|'));
+}
+
+QString scratchLines()
+{
+    return testdb::scalar(QStringLiteral("SELECT group_concat(proDesName || '×' || quantity, '|') FROM Temp_OrderDet")).toString();
 }
 
 } // namespace
@@ -143,6 +160,60 @@ private slots:
         QCOMPARE(scalarInt(QStringLiteral("SELECT count(DISTINCT orderID) FROM orderDet")), 1 + sales);
         QCOMPARE(maxIdOf(QStringLiteral("Order")), 1 + sales);
         QCOMPARE(stockOf(lot), 1);
+    }
+
+    // The lines of the document on screen are the copy's own: the report connection prints
+    // what the shared connection listed; the file's scratch table is never written, and a line
+    // another program writes there shows nowhere; the lines outlive both connections closed
+    // and opened again, as for a compaction. A library client's other thread has its own.
+    void linesStayWithTheirCopy()
+    {
+        const auto folder = filledFolder();
+        deReport().Initialize();
+        goodsIn({{1, 10, "2"}, {2, 10, "3"}});
+        const auto sameLot = [](qint32 lot) { return [lot](const orderDet &d) { return d.StockProduct()->ID() == lot; }; };
+        OrderDets lines;
+        lines.List(saleLine(lotOf(1), 3, "2"), sameLot(lotOf(1)));
+        lines.List(saleLine(lotOf(2), 1, "3"), sameLot(lotOf(2)));
+        lines.GetTempOrderDet();
+        QCOMPARE(linesOf(*lines.Recordset()), QStringLiteral("产品一×3|产品二×1"));
+
+        db::Connection file;
+        file.Open(folder->file(QStringLiteral("data/data.mdb")), db::OpenMode::File);
+        QCOMPARE(file.scalar(QStringLiteral("SELECT count(*) FROM Temp_OrderDet")).toInt(), 0);
+        file.Execute(QStringLiteral("INSERT INTO Temp_OrderDet(ID, proDesName, quantity, price) VALUES (1, '外来', 9, 9)"));
+        lines.List(saleLine(lotOf(2), 2, "3"), sameLot(lotOf(2))); // a lot already listed: its own row grows
+        QCOMPARE(lines.Item(2)->Quantity(), 3);
+        deReport().Order();
+        QCOMPARE(linesOf(*deReport().Recordsets(QStringLiteral("rsOrder"))), QStringLiteral("产品一×3|产品二×3"));
+        QCOMPARE(file.scalar(QStringLiteral("SELECT group_concat(proDesName || '×' || quantity) FROM Temp_OrderDet")).toString(),
+                 QStringLiteral("外来×9"));
+
+        CloseSharedConnection();
+        deReport().closeConnection();
+        deReport().Order();
+        QCOMPARE(linesOf(*deReport().Recordsets(QStringLiteral("rsOrder"))), QStringLiteral("产品一×3|产品二×3"));
+        QCOMPARE(scratchLines(), QStringLiteral("产品一×3|产品二×3"));
+
+        QString before, after;
+        std::thread client([&] {
+            try {
+                EnsureConnection();
+                before = scratchLines();
+                SharedConnection().Execute(QStringLiteral("INSERT INTO Temp_OrderDet(ID, proDesName, quantity) VALUES (1, '线程', 1)"));
+                after = scratchLines();
+                SharedDBTool()->CloseDBConnection();
+            } catch (const db::AppError &e) {
+                before = e.display();
+            }
+        });
+        client.join();
+        QCOMPARE(before, QString());
+        QCOMPARE(after, QStringLiteral("线程×1"));
+        QCOMPARE(scratchLines(), QStringLiteral("产品一×3|产品二×3"));
+        lines.DeletTempOrderDet();
+        QCOMPARE(rowsOf(QStringLiteral("Temp_OrderDet")), 0);
+        QCOMPARE(file.scalar(QStringLiteral("SELECT count(*) FROM Temp_OrderDet")).toInt(), 1);
     }
 
     // While another copy holds the write lock a save waits; kept waiting for five seconds it

@@ -1,4 +1,5 @@
 #include "apperror.h"
+#include "copies.h"
 #include "dbtool.h"
 #include "mdimainform.h"
 #include "msgbox.h"
@@ -16,30 +17,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
-#include <cstdio>
 
 namespace {
 
 const QString kDatabase = QStringLiteral("data/data.mdb");
 const QString kReplica = QStringLiteral("data_backup/data.mdb");
 constexpr int kTrials = 20;
-
-// Boxes in a child are written out and answered at once: nobody is there to press OK.
-class PrintedMessages : public ui::MessageService {
-public:
-    ui::MsgAnswer show(const ui::MsgRequest &request) override
-    {
-        std::printf("box: %s\n", qPrintable(request.text));
-        std::fflush(stdout);
-        return ui::MsgAnswer::Ok;
-    }
-};
-
-void say(const char *line)
-{
-    std::puts(line);
-    std::fflush(stdout);
-}
 
 void addCustomer()
 {
@@ -52,20 +35,19 @@ void addCustomer()
 int runChild(const QString &job, const QString &folder)
 {
     db::ProgramFolder::setForTesting(folder);
-    PrintedMessages boxes;
-    ui::setMessageService(&boxes);
+    copies::PrintedMessages boxes;
     if (job == QLatin1String("firststart")) {
         if (!shell::ConnectDatabase())
             return 1;
-        say("ready");
+        copies::say("ready");
         shell::PrepareFirstRun();
-        say("done");
+        copies::say("done");
         return 0;
     }
     biz::SharedDBTool() = std::make_unique<biz::DBTool>();
     biz::SharedDBTool()->setConnectionString(db::ProgramFolder::file(kDatabase));
     biz::EnsureConnection();
-    say("ready");
+    copies::say("ready");
     try {
         for (;;) {
             addCustomer();

@@ -120,10 +120,12 @@ private slots:
         QVERIFY(testdb::reportConnectionOpen());
         shell::ShutDown();
 
-        // The second start does not prepare again: the replica stays as it was.
-        QFile::remove(replica);
+        // The second start does not prepare again.
+        const QString designMaster = testdb::scalar(QStringLiteral("SELECT value FROM db_property WHERE name='DesignMasterID'")).toString();
+        shell::ShutDown();
         QCOMPARE(startAs(QStringLiteral("admin"), QStringLiteral("admin")), shell::StartResult::Working);
-        QVERIFY(!QFile::exists(replica));
+        QCOMPARE(busy.captions.size(), 1);
+        QCOMPARE(testdb::scalar(QStringLiteral("SELECT value FROM db_property WHERE name='DesignMasterID'")).toString(), designMaster);
     }
 
     void missingBackupFolderIsReportedAndLoginFollows()
@@ -206,6 +208,37 @@ private slots:
         QCOMPARE(boxes.last().icon, ui::MsgIcon::Critical);
         QVERIFY(!shell::mainWindow());
         QCOMPARE(testdb::folderContents(m_folder->path()), before);
+    }
+
+    // Any other failure to open the database ends the start with the connection error, which
+    // says why.
+    void startFailureSaysWhy_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("damaged database") << "data/data.mdb" << "file is not a database";
+        QTest::newRow("damaged workgroup file") << "data/Secured.mdw" << "file is not a database";
+        QTest::newRow("lock file not made") << "data/data.mdb.lock" << "Could not lock '%1': Is a directory";
+    }
+    void startFailureSaysWhy()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        freshFolder();
+        const QString path = m_folder->file(file);
+        if (file.endsWith(QLatin1String(".lock"))) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        }
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("数据环连接失败！系统无法启动！原因：") + reason.arg(path));
+        QCOMPARE(shell::StartUp(), shell::StartResult::Failed);
+        QCOMPARE(boxes.last().title, ui::kTitleWarn);
+        QCOMPARE(boxes.last().icon, ui::MsgIcon::Critical);
+        QVERIFY(!shell::mainWindow());
     }
 
     void login_data()

@@ -101,9 +101,14 @@ bool reportConnectionOpen()
 
 QString integrityCheck(const QString &databaseFile)
 {
+    return scalarIn(databaseFile, QStringLiteral("PRAGMA integrity_check")).toString();
+}
+
+QVariant scalarIn(const QString &databaseFile, const QString &sql)
+{
     db::Connection file;
     file.Open(databaseFile, db::OpenMode::File);
-    return file.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+    return file.scalar(sql);
 }
 
 } // namespace testdb

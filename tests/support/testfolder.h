@@ -51,4 +51,7 @@ bool reportConnectionOpen();
 QMap<QString, QByteArray> folderContents(const QString &folder);
 // The engine's verdict on a whole database file ("ok" when sound), read on a connection of its own.
 QString integrityCheck(const QString &databaseFile);
+// The first column of the first row of sql (a pragma too), run on a connection of its own to a
+// database file that must exist.
+QVariant scalarIn(const QString &databaseFile, const QString &sql);
 }

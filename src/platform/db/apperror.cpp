@@ -44,9 +44,38 @@ void raiseInvalidUseOfNull()
     throw AppError(RuntimeErr::InvalidUseOfNull, QStringLiteral("无效使用 Null"));
 }
 
+namespace {
+const QString &itemNotFoundText()
+{
+    static const QString text = QStringLiteral("在对应所需名称或序数的集合中，未找到项目。");
+    return text;
+}
+} // namespace
+
 void raiseItemNotFound()
 {
-    throw AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。"));
+    throw AppError(RuntimeErr::ItemNotInCollection, itemNotFoundText());
+}
+
+void raiseItemNotFound(const QString &name)
+{
+    throw AppError(RuntimeErr::ItemNotInCollection, itemNotFoundText() + QStringLiteral("(%1)").arg(name));
+}
+
+AppError objectClosedError()
+{
+    return AppError(RuntimeErr::ObjectClosed, QStringLiteral("对象关闭时，不允许操作。"));
+}
+
+void raiseObjectClosed()
+{
+    throw objectClosedError();
+}
+
+void raiseNoCurrentRecord()
+{
+    throw AppError(RuntimeErr::NoCurrentRecord,
+                   QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前记录已被删除，所请求的操作要求一个当前的记录。"));
 }
 
 } // namespace db

@@ -21,6 +21,8 @@ constexpr int ObjectDoesntSupport = 438; // a member called by name that the obj
 constexpr int KeyAlreadyAssociated = 457;
 constexpr int PrinterError = 482;
 constexpr int NoCurrentRecord = 3021;
+constexpr int ItemNotInCollection = 3265;
+constexpr int ObjectClosed = 3704;
 constexpr int ObjectExists = 3367;
 constexpr int NoCurrentRow = 6160;
 constexpr int ItemNotFound = 35602;
@@ -54,8 +56,15 @@ AppError overflowError();
 [[noreturn]] void raiseOverflow();
 [[noreturn]] void raiseTypeMismatch();
 [[noreturn]] void raiseInvalidUseOfNull();
-// A field or item named that the collection does not hold.
+// A field or item named that the collection does not hold; the name, when given, follows the
+// text in brackets.
 [[noreturn]] void raiseItemNotFound();
+[[noreturn]] void raiseItemNotFound(const QString &name);
+// A connection or result set used while it is closed.
+AppError objectClosedError();
+[[noreturn]] void raiseObjectClosed();
+// A move or read that needs a current record where there is none.
+[[noreturn]] void raiseNoCurrentRecord();
 
 // Base of the system's own error numbers (interface-error base, 0x80040000).
 constexpr int kErrBase = -2147221504;

@@ -16,17 +16,6 @@ namespace db {
 
 namespace {
 
-[[noreturn]] void noCurrentRecord()
-{
-    throw AppError(RuntimeErr::NoCurrentRecord,
-                   QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前记录已被删除，所请求的操作要求一个当前的记录。"));
-}
-
-[[noreturn]] void closedObject()
-{
-    throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
-}
-
 // Orders values as the grids expect: Null first, numbers by value, texts without case.
 int compareValues(const QVariant &a, const QVariant &b)
 {
@@ -249,21 +238,21 @@ void Recordset::Close()
 void Recordset::Requery()
 {
     if (!m_conn || !m_conn->isOpen())
-        closedObject();
+        raiseObjectClosed();
     load();
 }
 
 void Recordset::requireOpen() const
 {
     if (!m_open)
-        closedObject();
+        raiseObjectClosed();
 }
 
 void Recordset::requireCurrent() const
 {
     requireOpen();
     if (m_pos < 0 || m_pos >= int(m_order.size()))
-        noCurrentRecord();
+        raiseNoCurrentRecord();
 }
 
 void Recordset::requireUpdatable() const
@@ -409,7 +398,7 @@ void Recordset::MoveFirst()
 {
     requireOpen();
     if (m_order.empty())
-        noCurrentRecord();
+        raiseNoCurrentRecord();
     setPos(0);
 }
 
@@ -417,7 +406,7 @@ void Recordset::MoveLast()
 {
     requireOpen();
     if (m_order.empty())
-        noCurrentRecord();
+        raiseNoCurrentRecord();
     setPos(int(m_order.size()) - 1);
 }
 
@@ -425,7 +414,7 @@ void Recordset::MoveNext()
 {
     requireOpen();
     if (isEOF())
-        noCurrentRecord();
+        raiseNoCurrentRecord();
     setPos(m_pos + 1);
 }
 
@@ -433,7 +422,7 @@ void Recordset::MovePrevious()
 {
     requireOpen();
     if (isBOF())
-        noCurrentRecord();
+        raiseNoCurrentRecord();
     setPos(m_pos - 1);
 }
 

@@ -13,7 +13,7 @@ QVector<QVector<int>> groupRows(const db::Recordset &rows, const QStringList &fi
     for (const QString &f : fields) {
         const int c = rows.fieldIndex(f);
         if (c < 0)
-            throw db::AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。(%1)").arg(f));
+            db::raiseItemNotFound(f);
         columns.append(c);
     }
     const int count = rows.isOpen() ? rows.RecordCount() : 0;

@@ -203,7 +203,7 @@ private:
             if (c.kind == ControlKind::TextBox || c.kind == ControlKind::Function) {
                 column = m_rows ? m_rows->fieldIndex(c.field) : -1;
                 if (m_rows && column < 0)
-                    throw db::AppError(3265, QStringLiteral("在对应所需名称或序数的集合中，未找到项目。(%1)").arg(c.field));
+                    db::raiseItemNotFound(c.field);
             }
             b.columns.append(column);
         }
@@ -390,7 +390,7 @@ std::unique_ptr<ReportPages> Report::pages() const
     if (m_source) {
         rows = m_source->GetDataMember(m_dataMember);
         if (!rows || !rows->isOpen())
-            throw db::AppError(3704, QStringLiteral("对象关闭时，不允许操作。"));
+            db::raiseObjectClosed();
         groupFields = m_source->GroupingFields(m_dataMember);
     }
     return std::unique_ptr<ReportPages>(new ReportPages(std::make_unique<Layout>(*this, std::move(rows), groupFields), jobTitle()));

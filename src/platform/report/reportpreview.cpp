@@ -14,15 +14,27 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace report {
 
 namespace {
-// Around and between pages, as a share of the page's width; a step of the zoom buttons.
+// Around and between pages, as a share of the page's width (at most its width at zoom 1);
+// a step of the zoom buttons and the range of the zoom.
 constexpr double kMargin = 0.056;
 constexpr double kZoomStep = 1.1;
+constexpr double kMinZoom = 0.25;
+constexpr double kMaxZoom = 8;
+// The pages' whole height in pixels, kept well inside the scroll bars' int.
+constexpr double kMaxHeight = std::numeric_limits<int>::max() / 2.0;
 // Pages kept laid out for drawing again: those in sight and a few besides.
 constexpr int kKeptPages = 8;
+
+// A length in whole pixels, never past what an int holds.
+int pixels(double length)
+{
+    return int(std::clamp(std::round(length), 0.0, double(std::numeric_limits<int>::max())));
+}
 } // namespace
 
 PageView::PageView(const PageSource &pages, QWidget *parent)
@@ -38,10 +50,40 @@ int PageView::pageCount() const
     return m_pages.pageCount();
 }
 
+double PageView::fittedWidth() const
+{
+    return std::max(1.0, viewport()->width() / (1 + 2 * kMargin));
+}
+
+double PageView::maxZoom() const
+{
+    // Less than eight times only where so many pages would not fit in the scroll range.
+    const QSize paper = m_pages.paperSize();
+    const double ratio = paper.width() > 0 ? double(paper.height()) / paper.width() : 1;
+    const double count = std::max(1, pageCount());
+    const double fitted = fittedWidth();
+    const double fits = (kMaxHeight - (count + 1) * fitted * kMargin) / (count * fitted * ratio);
+    return std::clamp(fits, kMinZoom, kMaxZoom);
+}
+
+double PageView::zoom() const
+{
+    return std::clamp(m_zoom, kMinZoom, maxZoom());
+}
+
+bool PageView::canZoomIn() const
+{
+    return zoom() < maxZoom();
+}
+
+bool PageView::canZoomOut() const
+{
+    return zoom() > kMinZoom;
+}
+
 double PageView::pageWidth() const
 {
-    // The page and its margins fill the view's width at zoom 1.
-    return std::max(1.0, viewport()->width() / (1 + 2 * kMargin) * m_zoom);
+    return fittedWidth() * zoom();
 }
 
 double PageView::pageHeight() const
@@ -52,7 +94,8 @@ double PageView::pageHeight() const
 
 double PageView::margin() const
 {
-    return pageWidth() * kMargin;
+    // Growing with the page, the margin would fill the view at a large zoom.
+    return std::min(pageWidth(), fittedWidth()) * kMargin;
 }
 
 double PageView::pitch() const
@@ -64,10 +107,10 @@ void PageView::updateScrollBars()
 {
     const double height = pageCount() * pitch() + margin();
     const double width = pageWidth() + 2 * margin();
-    verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(height)) - viewport()->height()));
+    verticalScrollBar()->setRange(0, std::max(0, pixels(std::ceil(height)) - viewport()->height()));
     verticalScrollBar()->setPageStep(viewport()->height());
     verticalScrollBar()->setSingleStep(std::max(1, viewport()->height() / 20));
-    horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(width)) - viewport()->width()));
+    horizontalScrollBar()->setRange(0, std::max(0, pixels(std::ceil(width)) - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
 }
 
@@ -81,7 +124,7 @@ void PageView::setCurrentPage(int page)
 {
     m_current = std::clamp(page, 1, std::max(1, pageCount()));
     m_turning = true;
-    verticalScrollBar()->setValue(int(std::lround((m_current - 1) * pitch())));
+    verticalScrollBar()->setValue(pixels((m_current - 1) * pitch()));
     m_turning = false;
     emit currentPageChanged();
 }
@@ -98,11 +141,16 @@ void PageView::zoomOut()
 
 void PageView::zoomBy(double factor)
 {
+    const double before = zoom();
+    const double after = std::clamp(before * factor, kMinZoom, maxZoom());
+    if (after == before)
+        return;
     const int page = currentPage();
-    m_zoom *= factor;
+    m_zoom = after;
     updateScrollBars();
     setCurrentPage(page);
     viewport()->update();
+    emit zoomChanged();
 }
 
 const Page &PageView::page(int index)
@@ -123,7 +171,7 @@ void PageView::paintEvent(QPaintEvent *event)
     const double width = pageWidth(), height = pageHeight(), step = pitch();
     const double left = std::max(margin(), (viewport()->width() - width) / 2) - horizontalScrollBar()->value();
     const double top = margin() - verticalScrollBar()->value();
-    const double shadow = width / 100;
+    const double shadow = std::min(width, fittedWidth()) / 100;
     const QSize paper = m_pages.paperSize();
     const int first = std::max(0, int((verticalScrollBar()->value() - margin()) / step));
     for (int i = first; i < pageCount(); ++i) {
@@ -159,6 +207,8 @@ void PageView::resizeEvent(QResizeEvent *event)
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
     setCurrentPage(page);
+    // A narrower view may leave room for a larger zoom of a long report, and a wider one less.
+    emit zoomChanged();
 }
 
 void PageView::scrollContentsBy(int, int)
@@ -209,6 +259,12 @@ ReportPreview::ReportPreview(const Report &report, std::unique_ptr<PageSource> p
     m_view->setObjectName(QStringLiteral("preview"));
     addControl(m_view);
     on(m_view, &PageView::currentPageChanged, [this] { updatePageLabel(); });
+    // At either end of the zoom its button is greyed.
+    const auto zoomEnds = [this, zoomIn, zoomOut] {
+        zoomIn->setEnabled(m_view->canZoomIn());
+        zoomOut->setEnabled(m_view->canZoomOut());
+    };
+    on(m_view, &PageView::zoomChanged, zoomEnds);
 
     auto *box = new QVBoxLayout(client());
     box->setContentsMargins(0, 0, 0, 0);
@@ -225,6 +281,7 @@ ReportPreview::ReportPreview(const Report &report, std::unique_ptr<PageSource> p
     onClick(print, [this] { printOnDefaultPrinter(*m_pages); });
     onClick(close, [this] { Unload(); });
     updatePageLabel();
+    zoomEnds();
 }
 
 ReportPreview::~ReportPreview() = default;

@@ -16,8 +16,9 @@ namespace report {
 class Report;
 
 // Pages one under another on a grey ground, at the width of the view (zoomed in or out from
-// there), scrolled through. Only the pages in sight are laid out and drawn, and the last few
-// are kept: a report of thousands of pages shows at once and keeps a few pages in memory.
+// there, between a quarter and eight times), scrolled through. Only the pages in sight are laid
+// out and drawn, and the last few are kept: a report of thousands of pages shows at once and
+// keeps a few pages in memory.
 class PageView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -28,11 +29,15 @@ public:
     int currentPage() const { return m_current; }
     // Shows the page's top at the top of the view (as near as the end of the pages allows).
     void setCurrentPage(int page);
+    // A step larger or smaller, keeping the current page at the top; nothing at either end.
     void zoomIn();
     void zoomOut();
+    bool canZoomIn() const;
+    bool canZoomOut() const;
 
 signals:
     void currentPageChanged();
+    void zoomChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -40,7 +45,10 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    double pageWidth() const; // pixels
+    double fittedWidth() const; // pixels: the page's width at zoom 1
+    double maxZoom() const;
+    double zoom() const;
+    double pageWidth() const;
     double pageHeight() const;
     double margin() const;
     double pitch() const; // from one page's top to the next's
@@ -50,7 +58,7 @@ private:
     int pageAtMiddle() const;
 
     const PageSource &m_pages;
-    double m_zoom = 1; // 1: the page fills the view's width
+    double m_zoom = 1; // 1: the page and its margins fill the view's width
     int m_current = 1;
     bool m_turning = false; // the view scrolls to a page turned to
     QCache<int, Page> m_laidOut;

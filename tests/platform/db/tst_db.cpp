@@ -318,7 +318,8 @@ private slots:
         QVERIFY(rs->isBOF());
         QVERIFY_RAISES(rs->MovePrevious(), db::RuntimeErr::NoCurrentRecord);
         rs->Close();
-        QVERIFY_RAISES(rs->RecordCount(), 3704);
+        // In the language of every other message, as the report layer says it too.
+        QVERIFY_RAISES_TEXT(rs->RecordCount(), 3704, "对象关闭时，不允许操作。");
     }
 
     void nullStaysDistinct()

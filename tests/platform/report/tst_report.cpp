@@ -19,6 +19,7 @@
 #include <QPaintEngine>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -586,6 +587,102 @@ private slots:
         QCOMPARE(pages.asked, inOrder);
         QCOMPARE(pdfPages(dir.filePath("long.pdf")), count);
         testdb::execute(QStringLiteral("DROP TABLE temp.longList"));
+    }
+
+    // However often 放大 and 缩小 are pressed, the page stays between a quarter and eight times
+    // the width that fits the view, and each end greys its button. At every step the page
+    // turned to stands drawn at the top of the view under its label, and the pages of a long
+    // report keep their whole height within the scroll bar's range.
+    void zoomStaysInRange()
+    {
+        struct ManyPages : report::PageSource {
+            QString documentTitle() const override { return QStringLiteral("清单"); }
+            QSize paperSize() const override { return {11906, 16838}; }
+            int pageCount() const override { return 13000; }
+            report::Page pageAt(int index) const override
+            {
+                report::Page page;
+                page.texts.append({QStringLiteral("Page"), QStringLiteral("Label1"), {1000, 1000, 4000, 400},
+                                   QString::number(index + 1)});
+                return page;
+            }
+        };
+        m_list.rows = listRows(1);
+        ListReport r(&m_list);
+        report::ReportPreview preview(r, std::make_unique<ManyPages>());
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        auto *view = preview.findChild<report::PageView *>("preview");
+        auto *label = qobject_cast<QLabel *>(preview.control("lblPage"));
+        auto *zoomIn = qobject_cast<QAction *>(preview.control("cmdZoomIn"));
+        auto *zoomOut = qobject_cast<QAction *>(preview.control("cmdZoomOut"));
+        const auto press = [&](const char *name) { qobject_cast<QAction *>(preview.control(name))->trigger(); };
+        const int viewWidth = view->viewport()->width(), viewHeight = view->viewport()->height();
+        // Where the page starts down the middle of the view, and how wide it is drawn just
+        // below its top: its white sheet, against the grey around the pages.
+        struct Sheet {
+            int top = -1;
+            int width = 0;
+        };
+        const auto sheetInView = [&] {
+            const QImage shot = view->viewport()->grab().toImage();
+            const QRgb white = qRgb(255, 255, 255);
+            Sheet sheet;
+            const int middle = shot.width() / 2;
+            for (int y = 0; y < shot.height() && sheet.top < 0; ++y)
+                if (shot.pixel(middle, y) == white)
+                    sheet.top = y;
+            if (sheet.top < 0)
+                return sheet;
+            const int y = std::min(sheet.top + 2, shot.height() - 1);
+            int left = middle, right = middle;
+            while (left > 0 && shot.pixel(left - 1, y) == white)
+                --left;
+            while (right < shot.width() - 1 && shot.pixel(right + 1, y) == white)
+                ++right;
+            sheet.width = right - left + 1;
+            return sheet;
+        };
+        // Grey above the page turned to: the gap between pages, a small share of the view.
+        const int gap = viewWidth / 10;
+
+        for (int i = 0; i < 6; ++i)
+            press("cmdNext");
+        const Sheet fitted = sheetInView();
+        QVERIFY(fitted.top >= 0 && fitted.top <= gap);
+        QVERIFY(fitted.width > viewWidth / 2 && fitted.width < viewWidth);
+        QVERIFY(zoomIn->isEnabled() && zoomOut->isEnabled());
+
+        for (int i = 0; i < 80; ++i) {
+            press("cmdZoomIn");
+            QCOMPARE(label->text(), QStringLiteral("7 / 13000"));
+            const Sheet sheet = sheetInView();
+            QVERIFY2(sheet.top >= 0 && sheet.top <= gap, qPrintable(QStringLiteral("press %1: %2").arg(i + 1).arg(sheet.top)));
+        }
+        QVERIFY(!zoomIn->isEnabled() && zoomOut->isEnabled());
+        QVERIFY(sheetInView().width >= viewWidth - gap);
+        const int wide = view->horizontalScrollBar()->maximum() + viewWidth;
+        QVERIFY2(wide >= 7 * fitted.width && wide <= 9 * viewWidth, qPrintable(QString::number(wide)));
+        // Every page at its size lies within the scroll range.
+        const double tall = double(view->verticalScrollBar()->maximum()) + viewHeight;
+        QVERIFY2(tall >= 13000.0 * 8 * (fitted.width - 1) * 16838 / 11906, qPrintable(QString::number(tall)));
+        press("cmdLast");
+        QCOMPARE(label->text(), QStringLiteral("13000 / 13000"));
+        QVERIFY(sheetInView().top >= 0 && sheetInView().top <= gap);
+        press("cmdFirst");
+        for (int i = 0; i < 6; ++i)
+            press("cmdNext");
+
+        for (int i = 0; i < 80; ++i) {
+            press("cmdZoomOut");
+            QCOMPARE(label->text(), QStringLiteral("7 / 13000"));
+            const Sheet sheet = sheetInView();
+            QVERIFY2(sheet.top >= 0 && sheet.top <= gap, qPrintable(QStringLiteral("press %1: %2").arg(i + 1).arg(sheet.top)));
+        }
+        QVERIFY(zoomIn->isEnabled() && !zoomOut->isEnabled());
+        QVERIFY2(qAbs(sheetInView().width - fitted.width / 4.0) <= 2, qPrintable(QString::number(sheetInView().width)));
+        press("cmdZoomIn");
+        QVERIFY(zoomIn->isEnabled() && zoomOut->isEnabled());
     }
 
     // The preview opens modally over its owner under the report's name and caption, turns

@@ -5,7 +5,9 @@
 #include "localdisk.h"
 #include "statement.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace db {
@@ -13,7 +15,25 @@ namespace db {
 namespace {
 // Enough for every statement the program writes; text built at run time beyond it is not kept.
 constexpr int kCacheLimit = 256;
+// How long a connection waits for others that hold the file, at its start as in a save.
+constexpr int kBusyTimeoutMs = 5000;
+
+// Leaving the rollback journal (a compaction and the build leave the file in it) rewrites the
+// file's header under the exclusive lock, after reading it under a shared one. A connection
+// holding that shared lock never waits for another that is writing or switching too (each
+// would wait for the other), so the engine answers busy at once without the busy handler: the
+// switch is tried again until the busy timeout has run out. Returns the engine's last answer.
+int useWriteAheadLog(sqlite3 *db)
+{
+    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    for (int pause = 1;; pause = std::min(2 * pause, 50)) {
+        const int rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if ((rc & 0xff) != SQLITE_BUSY || deadline.hasExpired())
+            return rc;
+        sqlite3_sleep(pause);
+    }
 }
+} // namespace
 
 QString quoteIdent(const QString &name)
 {
@@ -41,14 +61,22 @@ void Connection::Open(const QString &path, OpenMode mode)
     }
     sqlite3 *handle = nullptr;
     // Every connection lives on the one thread that made it: no locking per call.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, clockVfsName()) != SQLITE_OK) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+    QString name = path;
+    if (mode == OpenMode::Database) {
+        // Names as URIs let the database's connection attach rows kept in memory (PrivateTables);
+        // a path that would read as one still names the file.
+        flags |= SQLITE_OPEN_URI;
+        if (name.startsWith(QLatin1String("file:")))
+            name.prepend(QLatin1String("./"));
+    }
+    if (sqlite3_open_v2(name.toUtf8().constData(), &handle, flags, clockVfsName()) != SQLITE_OK) {
         const QString msg = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
         sqlite3_close(handle);
         m_lock.release();
         throw AppError(RuntimeErr::GenericFailure, msg);
     }
-    sqlite3_busy_timeout(handle, 5000);
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
     m_db = handle;
     m_path = path;
     ++m_generation;
@@ -57,7 +85,10 @@ void Connection::Open(const QString &path, OpenMode mode)
     try {
         // A commit is on disk when it returns. The write-ahead log is folded back into the file
         // when the last connection closes, so between runs the file alone is the database.
-        ExecuteScript(QStringLiteral("PRAGMA foreign_keys=ON; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"));
+        ExecuteScript(QStringLiteral("PRAGMA foreign_keys=ON"));
+        if (useWriteAheadLog(m_db) != SQLITE_OK)
+            raiseEngineError();
+        ExecuteScript(QStringLiteral("PRAGMA synchronous=FULL"));
         // Fails here when the file is no database at all.
         scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (...) {
@@ -143,7 +174,7 @@ void Connection::remember(const QString &key, const QVariant &value)
 
 void Connection::raiseEngineError(const QString &context) const
 {
-    QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("Operation is not allowed when the object is closed.");
+    QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : objectClosedError().description();
     if (!context.isEmpty())
         msg = context + QStringLiteral(": ") + msg;
     throw AppError(RuntimeErr::GenericFailure, msg);
@@ -182,7 +213,7 @@ int Connection::Execute(const QString &sql, const QVariantList &values)
 void Connection::ExecuteScript(const QString &sql)
 {
     if (!m_db)
-        throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+        raiseObjectClosed();
     char *err = nullptr;
     if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(m_db));

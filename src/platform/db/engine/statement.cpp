@@ -9,16 +9,6 @@
 
 namespace db {
 
-namespace {
-
-[[noreturn]] void closedConnection()
-{
-    throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
-}
-
-
-} // namespace
-
 ColumnKind columnKind(const QByteArray &declType)
 {
     if (declType == "MONEY")
@@ -65,7 +55,7 @@ Statement::Statement(Connection &conn, const QByteArray &sql)
     : m_conn(&conn), m_db(conn.handle()), m_generation(conn.generation()), m_sql(sql)
 {
     if (!m_db)
-        closedConnection();
+        raiseObjectClosed();
     CachedStatement *cached = conn.takeStatement(sql);
     m_cached = cached;
     if (cached && cached->stmt) {
