@@ -11,7 +11,6 @@
 #include "printtest.h"
 #include "programfolder.h"
 #include "testfolder.h"
-#include "treeview.h"
 #include "uitest.h"
 #include "windowregistry.h"
 #include "windowtest.h"
@@ -119,15 +118,6 @@ std::unique_ptr<ui::Form> openWindow(const QString &name)
     return w;
 }
 
-// Types a quick code and takes the first match with Enter.
-void typeAndTake(QLineEdit *code, const QString &text)
-{
-    code->setFocus();
-    code->clear();
-    QTest::keyClicks(code, text);
-    QTest::keyClick(code, Qt::Key_Return);
-}
-
 // An entry window of either kind, driven as an operator does.
 class Entry {
 public:
@@ -195,17 +185,6 @@ private:
     Kind m_kind;
     std::unique_ptr<ui::Form> m_window;
 };
-
-// A mouse click on a node of an arrears tree, as the operator gives it.
-void clickNode(finance::ArrearsForm &w, const QString &key)
-{
-    const ui::TreeNode node = w.trev->Node(key);
-    QVERIFY2(node, qPrintable(key));
-    w.trev->setSelectedItem(node);
-    w.trev->scrollToItem(w.trev->currentItem());
-    const QRect r = w.trev->visualItemRect(w.trev->currentItem());
-    QTest::mouseClick(w.trev->viewport(), Qt::LeftButton, {}, r.center());
-}
 
 // The nodes of partner 1's documents.
 QString documentsOf(finance::ArrearsForm &w)
@@ -340,10 +319,10 @@ private:
         const bool orders = m_kind == Kind::Orders;
         auto form = openWindow(orders ? QStringLiteral("frmQryCusArrearage") : QStringLiteral("frmQryArrearageSup"));
         auto &w = static_cast<finance::ArrearsForm &>(*form);
-        clickNode(w, orders ? QStringLiteral("Customers") : QStringLiteral("Suppliers"));
-        clickNode(w, QStringLiteral("1ID"));
+        clickNode(*w.trev, orders ? QStringLiteral("Customers") : QStringLiteral("Suppliers"));
+        clickNode(*w.trev, QStringLiteral("1ID"));
         step(documentsOf(w));
-        clickNode(w, orders ? QStringLiteral("Order:%1ID").arg(m_fixture.order)
+        clickNode(*w.trev, orders ? QStringLiteral("Order:%1ID").arg(m_fixture.order)
                             : QStringLiteral("ProductEnterRecord:%1ID").arg(m_fixture.record));
         QString lines;
         uitest::ScriptedModals modals;
@@ -353,7 +332,7 @@ private:
         });
         click(w, QStringLiteral("cmdDets"));
         step(lines);
-        clickNode(w, QStringLiteral("1ID"));
+        clickNode(*w.trev, QStringLiteral("1ID"));
         step(documentsOf(w));
         w.Unload();
         last(QStringLiteral("end"));

@@ -115,12 +115,7 @@ std::unique_ptr<ArrearsForm> open(const Side &s)
 // A mouse click on the node's label, as the operator gives it.
 void clickNode(ArrearsForm &w, const QString &key)
 {
-    const ui::TreeNode node = w.trev->Node(key);
-    QVERIFY2(node, qPrintable(key));
-    w.trev->setSelectedItem(node);
-    w.trev->scrollToItem(w.trev->currentItem());
-    const QRect r = w.trev->visualItemRect(w.trev->currentItem());
-    QTest::mouseClick(w.trev->viewport(), Qt::LeftButton, {}, r.center());
+    wintest::clickNode(*w.trev, key);
 }
 
 QString partnerKey(qint32 id) { return QString::number(id) + QStringLiteral("ID"); }

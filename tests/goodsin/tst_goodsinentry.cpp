@@ -62,15 +62,6 @@ std::unique_ptr<frmProEnter> openEntryWindow()
     return w;
 }
 
-// Types a quick code and takes the first match with Enter.
-void typeAndTake(QLineEdit *code, const QString &text)
-{
-    code->setFocus();
-    code->clear();
-    QTest::keyClicks(code, text);
-    QTest::keyClick(code, Qt::Key_Return);
-}
-
 void chooseSupplier(frmProEnter &w, const QString &code = QStringLiteral("s1"))
 {
     typeAndTake(box(w, QStringLiteral("txtSupSuo")), code);

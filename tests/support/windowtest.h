@@ -10,6 +10,7 @@
 #include "pointer.h"
 #include "testfolder.h"
 #include "textvalues.h"
+#include "treeview.h"
 #include "uitest.h"
 
 #include <QApplication>
@@ -74,6 +75,26 @@ inline void choose(const QObject &w, const QString &option)
 {
     auto *o = child<QRadioButton>(w, option);
     QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+}
+
+// Types a quick code and takes the first match with Enter.
+inline void typeAndTake(QLineEdit *code, const QString &text)
+{
+    code->setFocus();
+    code->clear();
+    QTest::keyClicks(code, text);
+    QTest::keyClick(code, Qt::Key_Return);
+}
+
+// A mouse click on the label of a tree's node, as the operator gives it.
+inline void clickNode(ui::TreeView &tree, const QString &key)
+{
+    const ui::TreeNode node = tree.Node(key);
+    QVERIFY2(node, qPrintable(key));
+    tree.setSelectedItem(node);
+    tree.scrollToItem(tree.currentItem());
+    const QRect r = tree.visualItemRect(tree.currentItem());
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, r.center());
 }
 
 inline QString focusName()

@@ -123,8 +123,8 @@ int noteRead(void *reads, int action, const char *table, const char *, const cha
     return SQLITE_OK;
 }
 
-// The file's tables that the view reads, through the views it reads: what the engine asks
-// leave to read while it prepares the view.
+// The file's tables that the view reads, also through the views it reads: those the engine
+// asks leave to read while it prepares the view.
 QSet<QString> tablesRead(Connection &conn, const QString &view)
 {
     QSet<QString> reads;
