@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "dereport.h"
 #include "errenum.h"
+#include "folderlock.h"
 #include "librarybuild.h"
 #include "localdisk.h"
 #include "maintenance.h"
@@ -215,12 +216,13 @@ void DBTool::makeReplicable(const QString &databaseFile, bool onceOnly) const
 {
     db::Connection conn;
     conn.Open(databaseFile);
-    conn.Execute(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+    // The marks are read and written under the write lock: several copies starting at once
+    // write them once.
+    db::Transaction tx(conn);
     const QString designMaster =
         conn.scalar(QStringLiteral("SELECT value FROM db_property WHERE name='DesignMasterID'")).toString();
     if (onceOnly && !designMaster.isEmpty())
         return;
-    db::Transaction tx(conn);
     if (conn.scalar(QStringLiteral("SELECT count(*) FROM db_property WHERE name='Replicable'")).toInt() > 0)
         throw db::AppError(db::RuntimeErr::ObjectExists, QStringLiteral("不能追加。具有此名称的对象已经在集合中。"));
     conn.Execute(QStringLiteral("INSERT INTO db_property(name, value) VALUES('Replicable', 'T')"));
@@ -262,14 +264,21 @@ void MarkReplicaMade()
     setMark(kReplicaMark);
 }
 
+FirstStartLock::FirstStartLock()
+    : m_lock(std::make_unique<db::FolderLock>())
+{
+    m_lock->lockSetup(db::ProgramFolder::file(QStringLiteral("data/data.mdb")));
+}
+
+FirstStartLock::~FirstStartLock() = default;
+
 void CopyReplica(const QString &databaseFile, const QString &replicaFile)
 {
     if (!QFileInfo(QFileInfo(replicaFile).absolutePath()).isDir())
         throw db::AppError(db::RuntimeErr::PathNotFound, QStringLiteral("路径未找到"));
     if (!QFileInfo(databaseFile).isFile())
         throw db::AppError(db::RuntimeErr::FileNotFound, QStringLiteral("文件未找到"));
-    if (!QFileInfo::exists(replicaFile))
-        db::Maintenance::backupInto(databaseFile, replicaFile);
+    db::Maintenance::backupInto(databaseFile, replicaFile, db::Maintenance::Existing::Keep);
 }
 
 void CloseSharedConnection()

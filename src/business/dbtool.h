@@ -4,7 +4,10 @@
 #include <QVariant>
 #include <memory>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+class FolderLock;
+}
 
 namespace biz {
 
@@ -32,7 +35,8 @@ public:
     // first and leaves them closed.
     // Raises 108, 106 or 105.
     void FixDatabase(const QString &oldDatabaseName, const QString &fixedDatabaseName);
-    // Marks the database replicable once; the engine's errors pass unchanged.
+    // Marks the database replicable once, in one write transaction (other copies of the
+    // program may have the file open); the engine's errors pass unchanged.
     // Library build: marks it every time, behind a copy data_temp.mdb beside it that goes again
     // when it succeeds or was replicable already; raises 108 or 103.
     void MakeDBReplicable(const QString &databasePath, const QString &databaseName);
@@ -57,15 +61,30 @@ void CloseSharedConnection();
 
 // The first-start marks of the database (rows of db_property): the preparation of the first
 // start begins once per database; one that ended before it made the replica is finished by a
-// later start.
+// later start. The replica is marked made once it is there and whole.
 enum class FirstStart { NotBegun, ReplicaPending, Done };
 FirstStart FirstStartState();
 void MarkFirstStartDone();
 void MarkReplicaMade();
 
+// Held while this copy of the program prepares the database of the program folder on its
+// first start: another copy starting meanwhile waits for it, then finds the work done.
+// Raises GenericFailure when the wait runs out.
+class FirstStartLock {
+public:
+    FirstStartLock();
+    ~FirstStartLock();
+    FirstStartLock(const FirstStartLock &) = delete;
+    FirstStartLock &operator=(const FirstStartLock &) = delete;
+
+private:
+    std::unique_ptr<db::FolderLock> m_lock;
+};
+
 // The backup replica of the first start: a copy of the database whose folder must exist
-// (76 otherwise). A replica that is there already is kept: it may hold the only copy of
-// earlier data. The engine's failures pass unchanged.
+// (76 otherwise). A whole replica that is there already is kept: it may hold the only copy of
+// earlier data; one that is gone, empty or damaged is made (again). The engine's failures
+// pass unchanged, and so does the refusal while another copy backs up.
 void CopyReplica(const QString &databaseFile, const QString &replicaFile);
 
 } // namespace biz

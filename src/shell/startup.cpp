@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+#include <optional>
 
 namespace shell {
 
@@ -82,7 +83,14 @@ void PrepareFirstRun()
 {
     frmMsg *busy = nullptr;
     try {
-        const biz::FirstStart state = biz::FirstStartState();
+        biz::FirstStart state = biz::FirstStartState();
+        // Another copy preparing the folder at this moment is waited for, and what it did is
+        // not done again.
+        std::optional<biz::FirstStartLock> preparing;
+        if (state != biz::FirstStart::Done) {
+            preparing.emplace();
+            state = biz::FirstStartState();
+        }
         if (state == biz::FirstStart::NotBegun) {
             ui::setMousePointer(ui::MousePointer::Hourglass);
             busy = new frmMsg;
@@ -98,11 +106,16 @@ void PrepareFirstRun()
             busy->Unload();
             busy->close();
             busy = nullptr;
-        } else if (state == biz::FirstStart::ReplicaPending) {
-            // A first start that ended before its replica is finished quietly; its failure
-            // was reported then, and the next backup makes the replica as well.
+        } else {
+            // Quietly: a first start that ended before its replica is finished, and a replica
+            // gone, empty or damaged since is made again from the database as it stands. A
+            // failure was reported by the first start, and the next backup makes the replica
+            // as well.
             try {
-                makeReplicableWithReplica();
+                if (state == biz::FirstStart::ReplicaPending)
+                    makeReplicableWithReplica();
+                else
+                    biz::CopyReplica(db::ProgramFolder::file(kDatabaseFile), db::ProgramFolder::file(kReplicaFile));
             } catch (const db::AppError &) {
             }
         }

@@ -3,6 +3,7 @@
 #include "dbtool.h"
 #include "dereport.h"
 #include "errenum.h"
+#include "folderlock.h"
 #include "maintenance.h"
 #include "passwordhash.h"
 #include "programfolder.h"
@@ -150,6 +151,21 @@ private slots:
         replica.Open(folder.file(QStringLiteral("data_backup/data.mdb")));
         QCOMPARE(replica.scalar(QStringLiteral("SELECT name FROM customer WHERE customerID=7")).toString(), QStringLiteral("backed up"));
         replica.Close();
+
+        // While another copy backs up, a backup is refused and says why; the replica and the
+        // other's copy in the making stay as they are.
+        {
+            const QString replicaFile = folder.file(QStringLiteral("data_backup/data.mdb"));
+            db::FolderLock other;
+            QVERIFY(other.tryLockExclusive(replicaFile));
+            QFile temp(replicaFile + QStringLiteral(".tmp"));
+            QVERIFY(temp.open(QIODevice::WriteOnly));
+            temp.close();
+            const auto before = testdb::folderContents(folder.file(QStringLiteral("data_backup")));
+            QVERIFY_RAISES_TEXT(SharedDBTool()->Synchronize(folder.path(), QStringLiteral("/data/data.mdb"), QStringLiteral("/data_backup/data.mdb")),
+                                AppErr::SynchronizeErr, "数据备份失败！原因:另一个程序正在备份数据，请稍后再试。");
+            QCOMPARE(testdb::folderContents(folder.file(QStringLiteral("data_backup"))), before);
+        }
 
         // A missing database is a missing file: its message names the connection string.
         SharedDBTool()->setConnectionString(QStringLiteral("X:/somewhere/data.mdb"));

@@ -84,6 +84,26 @@ QStringList boxesIn(const QList<Said> &said)
     return boxes;
 }
 
+// Why a replica is not a whole copy of the database: empty when it is.
+QString replicaProblem(const QString &database, const QString &replica)
+{
+    if (!QFileInfo(replica).isFile())
+        return QStringLiteral("no replica");
+    const QString verdict = testdb::integrityCheck(replica);
+    if (verdict != QLatin1String("ok"))
+        return QStringLiteral("replica damaged: ") + verdict;
+    const QString rows = QStringLiteral("SELECT (SELECT count(*) FROM sqlite_master) || '/' || (SELECT count(*) FROM customer)");
+    const QString want = testdb::scalarIn(database, rows).toString();
+    try {
+        const QString got = testdb::scalarIn(replica, rows).toString();
+        if (got != want)
+            return QStringLiteral("replica holds %1 (objects/customers), the database %2").arg(got, want);
+    } catch (const db::AppError &e) {
+        return QStringLiteral("replica incomplete: ") + e.description();
+    }
+    return {};
+}
+
 } // namespace
 
 // Copies of the program on one folder that start, back up or make the very first start at
@@ -156,6 +176,75 @@ private slots:
         race(QStringLiteral("open"), m_folder->path(), 8, 200,
              [&](int) { testdb::scalarIn(database, QStringLiteral("PRAGMA journal_mode=DELETE")); },
              [](int, const QList<Said> &said) { return boxesIn(said).join(QStringLiteral(" | ")); });
+    }
+
+    // Two backups at once: the replica stays whole, at least one is done, and the other is
+    // done too or refused with the backup error, saying that another copy is backing up.
+    void backUpTogether()
+    {
+        // Enough rows that the two backups overlap.
+        m_folder->connect();
+        testdb::execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8000) "
+                                       "INSERT INTO customer(customerID, suo, name, address) "
+                                       "SELECT i, 'C', 'customer ' || i, printf('%.60c', 'x') FROM n"));
+        resetSharedConnection();
+        const QByteArray refused =
+            "refused "
+            + db::AppError(biz::AppErr::SynchronizeErr, QStringLiteral("数据备份失败！原因:另一个程序正在备份数据，请稍后再试。"))
+                  .display()
+                  .toUtf8();
+        race(QStringLiteral("backup"), m_folder->path(), 2, 10, [](int) {},
+             [&](int, const QList<Said> &said) {
+                 int done = 0;
+                 QStringList problems;
+                 for (const Said &lines : said) {
+                     const QByteArray outcome = lines.value(lines.size() - 2);
+                     if (outcome == "done")
+                         ++done;
+                     else if (outcome != refused)
+                         problems << QString::fromUtf8(outcome);
+                 }
+                 if (done == 0)
+                     problems << QStringLiteral("no backup was done");
+                 problems << replicaProblem(m_folder->file(kDatabase), m_folder->file(kReplica));
+                 problems.removeAll(QString());
+                 return problems.join(QStringLiteral(" | "));
+             });
+    }
+
+    // Three copies making the very first start of a fresh folder at once: one prepares it
+    // while the others wait, nobody sees a failure, and the replica is whole once it is marked.
+    void firstStartTogether()
+    {
+        const QString base = m_scratch.filePath(QStringLiteral("firststart"));
+        const QStringList files{kDatabase, QStringLiteral("data/Secured.mdw"), db::settingsFileName()};
+        race(QStringLiteral("firststart"), base, 3, 30,
+             [&](int round) {
+                 const QString folder = roundFolder(base, round);
+                 QDir().mkpath(folder + QStringLiteral("/data"));
+                 QDir().mkpath(folder + QStringLiteral("/data_backup"));
+                 for (const QString &f : files)
+                     QFile::copy(m_folder->file(f), folder + QLatin1Char('/') + f);
+             },
+             [&](int round, const QList<Said> &said) {
+                 const QString folder = roundFolder(base, round);
+                 const QString database = folder + QLatin1Char('/') + kDatabase;
+                 QStringList problems = boxesIn(said);
+                 int prepared = 0;
+                 for (const Said &lines : said)
+                     prepared += int(lines.count("busy: " + kFirstStartCaption.toUtf8()));
+                 if (prepared != 1)
+                     problems << QStringLiteral("%1 copies prepared the folder").arg(prepared);
+                 const QString marks = testdb::scalarIn(database, QStringLiteral(
+                     "SELECT group_concat(name || '=' || (CASE name WHEN 'DesignMasterID' THEN length(value) > 0 ELSE value END)) "
+                     "FROM (SELECT * FROM db_property ORDER BY name)")).toString();
+                 if (marks != QLatin1String("DesignMasterID=1,FirstStartDone=T,Replicable=T,ReplicaMade=T"))
+                     problems << QStringLiteral("marks ") + marks;
+                 problems << replicaProblem(database, folder + QLatin1Char('/') + kReplica);
+                 problems.removeAll(QString());
+                 QDir(folder).removeRecursively();
+                 return problems.join(QStringLiteral(" | "));
+             });
     }
 };
 

@@ -128,6 +128,45 @@ private slots:
         QCOMPARE(testdb::scalar(QStringLiteral("SELECT value FROM db_property WHERE name='DesignMasterID'")).toString(), designMaster);
     }
 
+    // A replica marked made that is gone, empty or damaged is made again at the next start,
+    // without a word and without touching the database.
+    void replicaMarkedMadeIsMadeAgain_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // of the replica; none: removed
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("no database") << QByteArray("not a database at all, but some text of the same length as a page");
+        QTest::newRow("cut short") << QByteArray("SQLite format 3\0");
+    }
+    void replicaMarkedMadeIsMadeAgain()
+    {
+        QFETCH(QByteArray, content);
+        freshFolder();
+        QCOMPARE(startAs(QStringLiteral("admin"), QStringLiteral("admin")), shell::StartResult::Working);
+        shell::ShutDown();
+        const QString replica = m_folder->file(QStringLiteral("data_backup/data.mdb"));
+        QFile::remove(replica);
+        if (!content.isNull()) {
+            QFile f(replica);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const auto data = testdb::folderContents(m_folder->file(QStringLiteral("data")));
+
+        BusyWatcher busy;
+        QCOMPARE(startAs(QStringLiteral("admin"), QStringLiteral("admin")), shell::StartResult::Working);
+        shell::ShutDown();
+        QVERIFY(busy.captions.isEmpty());
+        QVERIFY(QFile::exists(replica));
+        try {
+            QCOMPARE(testdb::integrityCheck(replica), QStringLiteral("ok"));
+            QCOMPARE(testdb::scalarIn(replica, QStringLiteral("SELECT count(*) FROM role")).toInt(), 2);
+        } catch (const db::AppError &e) {
+            QFAIL(qPrintable(e.description()));
+        }
+        QCOMPARE(testdb::folderContents(m_folder->file(QStringLiteral("data"))), data);
+    }
+
     void missingBackupFolderIsReportedAndLoginFollows()
     {
         freshFolder(false);

@@ -12,7 +12,8 @@
 namespace db {
 
 namespace {
-// A compaction is over in seconds; a holder that never lets go is not waited for forever.
+// A compaction or a first start is over in seconds; a holder that never lets go is not
+// waited for forever.
 constexpr int kWaitMs = 60000;
 constexpr int kPollMs = 20;
 
@@ -25,7 +26,7 @@ constexpr int kPollMs = 20;
 
 // Locks of the open file description: two connections of one process exclude each other as
 // two programs do, and closing another descriptor of the file does not drop them.
-bool FolderLock::take(const QString &databaseFile, bool exclusive)
+bool FolderLock::take(const QString &databaseFile, bool exclusive, Byte byte)
 {
     const QString lockFile = lockFileOf(databaseFile);
     if (m_fd < 0) {
@@ -36,6 +37,8 @@ bool FolderLock::take(const QString &databaseFile, bool exclusive)
     struct flock fl {};
     fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
     fl.l_whence = SEEK_SET;
+    fl.l_start = byte;
+    fl.l_len = 1;
     if (::fcntl(m_fd, F_OFD_SETLK, &fl) == 0)
         return true;
     const int error = errno;
@@ -45,9 +48,9 @@ bool FolderLock::take(const QString &databaseFile, bool exclusive)
     lockFailure(lockFile, error);
 }
 
-void FolderLock::lockShared(const QString &databaseFile)
+void FolderLock::wait(const QString &databaseFile, bool exclusive, Byte byte)
 {
-    for (int waited = 0; !take(databaseFile, false); waited += kPollMs) {
+    for (int waited = 0; !take(databaseFile, exclusive, byte); waited += kPollMs) {
         if (waited >= kWaitMs) {
             release();
             throw AppError(RuntimeErr::GenericFailure, QStringLiteral("database is locked"));
@@ -56,9 +59,19 @@ void FolderLock::lockShared(const QString &databaseFile)
     }
 }
 
+void FolderLock::lockShared(const QString &databaseFile)
+{
+    wait(databaseFile, false, UseByte);
+}
+
 bool FolderLock::tryLockExclusive(const QString &databaseFile)
 {
-    return take(databaseFile, true);
+    return take(databaseFile, true, UseByte);
+}
+
+void FolderLock::lockSetup(const QString &databaseFile)
+{
+    wait(databaseFile, true, SetupByte);
 }
 
 void FolderLock::release()

@@ -7,8 +7,10 @@ namespace db {
 // The advisory lock of a database file, held on a lock file beside it (the database's name
 // followed by ".lock"), which is never replaced. Every connection that works on the database
 // holds it shared, so any number of copies of the program may run on one folder; compaction,
-// which replaces the file, holds it exclusively. The kernel lets go of it when its holder
-// ends, killed or not.
+// which replaces the file, holds it exclusively, as a backup does on its replica. Apart from
+// it, the file's setup lock is held by the one process that prepares the file on its first
+// start, while the others wait. The kernel lets go of both when their holder ends, killed or
+// not.
 class FolderLock {
 public:
     FolderLock() = default;
@@ -21,12 +23,17 @@ public:
     void lockShared(const QString &databaseFile);
     // False at once when anybody else holds the lock.
     bool tryLockExclusive(const QString &databaseFile);
+    // The setup lock: waits while another holds it; raises as lockShared does.
+    void lockSetup(const QString &databaseFile);
     void release();
 
     static QString lockFileOf(const QString &databaseFile) { return databaseFile + QStringLiteral(".lock"); }
 
 private:
-    bool take(const QString &databaseFile, bool exclusive);
+    // Each lock is one byte of the lock file.
+    enum Byte : short { UseByte = 0, SetupByte = 1 };
+    bool take(const QString &databaseFile, bool exclusive, Byte byte);
+    void wait(const QString &databaseFile, bool exclusive, Byte byte);
 
     int m_fd = -1;
 };

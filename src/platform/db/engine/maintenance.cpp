@@ -75,6 +75,21 @@ void copyPages(Connection &source, Connection &target)
         engineError(target.handle());
 }
 
+// Whether a file is a database with something in it that reads back sound.
+bool isWholeDatabase(const QString &path)
+{
+    if (QFileInfo(path).size() == 0)
+        return false;
+    try {
+        Connection file;
+        file.Open(path, OpenMode::File);
+        return file.scalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok")
+               && file.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt() > 0;
+    } catch (const AppError &) {
+        return false;
+    }
+}
+
 } // namespace
 
 void Maintenance::setRenameForTesting(std::function<bool(const QString &, const QString &)> rename)
@@ -82,7 +97,7 @@ void Maintenance::setRenameForTesting(std::function<bool(const QString &, const 
     renameFn() = std::move(rename);
 }
 
-void Maintenance::backupInto(const QString &source, const QString &target)
+void Maintenance::backupInto(const QString &source, const QString &target, Existing existing)
 {
     if (!QFileInfo(source).isFile())
         missing(source);
@@ -90,7 +105,13 @@ void Maintenance::backupInto(const QString &source, const QString &target)
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
         throw AppError(RuntimeErr::PathNotFound, QStringLiteral("Could not make the folder '%1'.").arg(folder));
-    // A copy left by a backup that was stopped is ours: it never became the replica.
+    FolderLock lock;
+    if (!lock.tryLockExclusive(target))
+        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("另一个程序正在备份数据，请稍后再试。"));
+    if (existing == Existing::Keep && isWholeDatabase(target))
+        return;
+    // With the lock, a copy left beside the target is one of a backup that was stopped: it
+    // never became the replica.
     const QString temp = target + QStringLiteral(".tmp");
     removeDatabaseFile(temp);
     try {

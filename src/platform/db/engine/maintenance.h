@@ -9,10 +9,15 @@ namespace db {
 // a missing source, LocalDisk::NetworkFolder for a source on a network file system (before
 // anything is written), the engine's text as GenericFailure otherwise.
 namespace Maintenance {
+// What a backup does with a target that is a whole database already.
+enum class Existing { Replace, Keep };
 // Copies source over target through the online backup API: first into a temporary file
 // beside the target, checked whole, then one atomic rename; a failure leaves the target as it
-// was. A missing target and its folder are made. The source may be in use.
-void backupInto(const QString &source, const QString &target);
+// was. A missing target and its folder are made; a target that is empty or damaged is
+// replaced whatever `existing` says. The source may be in use. The target's lock is held
+// throughout, so that the temporary file is this backup's alone: a backup of the same target
+// while another runs is refused (GenericFailure, saying that another copy is backing up).
+void backupInto(const QString &source, const QString &target, Existing existing = Existing::Replace);
 // Checks source, writes a compacted copy to target, then renames it over source in one step.
 // Source is never deleted first, so a target left behind beside a sound source is a stale copy
 // and goes; without the source it stays and the compaction fails. Raises DatabaseBusy when
