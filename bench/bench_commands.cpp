@@ -1,5 +1,6 @@
 // Every command of the report data environment, as its report runs it, against a hand-written
-// statement served by the indexes that gives the same rows, read whole straight from SQLite;
+// statement served by the indexes that gives the same rows (checked first), read whole
+// straight from SQLite on a handle opened as the program opens its database;
 // on the large database of bigdata.sql (100,000 customers, 1,000,000 order lines over 2004 and
 // 2005, 200,000 goods-in lines and lots). Ranges are March 2004 and, as "_2years", 2004 and 2005
 // whole. The two sides take turns; each prints its best of several runs.
@@ -18,30 +19,6 @@
 using namespace biz;
 
 namespace {
-
-// The three query lists as printed after a query: the lots of one product; one customer's
-// orders of March 2004; one supplier's goods-in records of March 2004.
-const char *const kStockOfProduct =
-    "SELECT sp.stockProductID, pd.name, pd.suo, pd.stands, sp.price, sp.stockQuantity, ROUND(sp.price * sp.stockQuantity, 4), "
-    "pd.unit, sp.lot, sp.exp, sp.enterDate, s.name, m.name "
-    "FROM productDes pd CROSS JOIN stockProduct sp ON sp.productDesID = pd.productDesID "
-    "JOIN supplier s ON s.supplierID = sp.supplierID JOIN manufacturer m ON m.manufacturerID = pd.manufacturerID "
-    "WHERE pd.name = '一次性医用器械00012' ORDER BY pd.name DESC, sp.stockProductID";
-const char *const kOrdersOfCustomer =
-    "SELECT o.orderID, c.name, o.orderDate, (SELECT ROUND(SUM(d.price * d.quantity), 4) FROM orderDet d WHERE d.orderID = o.orderID), "
-    "o.actualIncome, f.stateDes, e.name, o.stocker, o.qualitier, p.name, o.systemDate, o.remark "
-    "FROM customer c CROSS JOIN \"order\" o ON o.customerID = c.customerID JOIN employee e ON e.employeeID = o.employeeID "
-    "JOIN fundState f ON f.fundStateID = o.fundStateID JOIN operator p ON p.operatorID = o.operatorID "
-    "WHERE c.name = '华东医疗器械000008' AND o.orderDate BETWEEN '2004-03-01' AND '2004-03-31 23:59:59' "
-    "ORDER BY c.name DESC, o.orderID";
-const char *const kRecordsOfSupplier =
-    "SELECT r.productEnterRecordID, s.name, r.enterDate, r.invoiceCode, "
-    "(SELECT ROUND(SUM(d.price * d.quantity), 4) FROM productEnterRecordDet d WHERE d.productEnterRecordID = r.productEnterRecordID), "
-    "r.actualPayment, f.stateDes, r.checker, r.qualitier, p.name, r.systemDate, r.remark "
-    "FROM supplier s CROSS JOIN productEnterRecord r ON r.supplierID = s.supplierID JOIN fundState f ON f.fundStateID = r.fundStateID "
-    "JOIN operator p ON p.operatorID = r.operatorID "
-    "WHERE s.name = '医药供应站008' AND r.enterDate BETWEEN '2004-03-01' AND '2004-03-31 23:59:59' "
-    "ORDER BY s.name DESC, r.productEnterRecordID";
 
 // The vouchers' lines, and the receipts or payments of one document.
 const char *const kOrderLines =
@@ -75,58 +52,64 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    Raw raw(openBigDatabase(dir.path(), givenFolder()));
+    Raw raw(openBigDatabase(dir.path(), givenFolder()), Raw::Open::AsProgram);
     raw.exec(kScratch);
     // The program prints the lines its own copy listed, not the file's.
     SharedConnection().ExecuteScript(QString::fromUtf8(kScratch));
     DataEnvironment &de = deReport();
-    const auto rows = [&](const std::string &name, const char *command) {
-        std::printf("%s: rows=%d\n", name.c_str(), de.Recordsets(QStringLiteral("rs") + QString::fromLatin1(command))->RecordCount());
+    const auto statement = [&](const QByteArray &sql, std::initializer_list<QVariant> values = {}) {
+        sqlite3_stmt *s = bound(raw.prepare(sql), values);
+        return Side([&raw, s](Rows *out) { readRows(raw, s, out); });
+    };
+    // The program's side: a command of the data environment, its rows for the check.
+    const auto command = [&](const QString &name, const std::function<void()> &run) {
+        return Side([&de, name, run](Rows *out) {
+            run();
+            if (out)
+                *out = rowsOf(de.Recordsets(QStringLiteral("rs") + name));
+        });
     };
 
     // The four arrears reports.
-    sqlite3_stmt *customers = raw.prepare(withCondition(kCustomerArrears, ""));
-    sqlite3_stmt *customer = raw.prepare(withCondition(kCustomerArrears, "o.customerID = ?3 AND "));
-    sqlite3_stmt *suppliers = raw.prepare(withCondition(kSupplierArrears, ""));
-    sqlite3_stmt *supplier = raw.prepare(withCondition(kSupplierArrears, "r.supplierID = ?3 AND "));
     for (const bool twoYears : {false, true}) {
         const QDate a = twoYears ? kStart2 : kMarch1, b = twoYears ? kEnd2 : kMarch31;
-        const char *s = twoYears ? kStart2Text : "2004-03-01", *e = twoYears ? kEnd2Text : "2004-03-31";
+        const QString s = QString::fromLatin1(twoYears ? kStart2Text : "2004-03-01");
+        const QString e = QString::fromLatin1(twoYears ? kEnd2Text : "2004-03-31");
         const std::string suffix = twoYears ? "_2years" : "";
-        de.CustomerArrearage_Group(a, b, 8);
-        rows("command_customer_arrears" + suffix, "CustomerArrearage_Group");
-        compare("command_customer_arrears" + suffix, [&] { de.CustomerArrearage_Group(a, b, 8); },
-                [&] { readAll(raw, customer, s, e, 8); });
-        de.CustomersArrearage_Group(a, b);
-        rows("command_customers_arrears" + suffix, "CustomersArrearage_Group");
-        compare("command_customers_arrears" + suffix, [&] { de.CustomersArrearage_Group(a, b); },
-                [&] { readAll(raw, customers, s, e); });
-        compare("command_supplier_arrears" + suffix, [&] { de.PayToSupArrearage_Group(8, a, b); },
-                [&] { readAll(raw, supplier, s, e, 8); });
-        compare("command_suppliers_arrears" + suffix, [&] { de.PayToSupsArrearage_Group(a, b); },
-                [&] { readAll(raw, suppliers, s, e); });
+        compare("command_customer_arrears" + suffix,
+                command(QStringLiteral("CustomerArrearage_Group"), [&, a, b] { de.CustomerArrearage_Group(a, b, 8); }),
+                statement(withCondition(kCustomerArrears, "o.customerID = ?3 AND "), {s, e, 8}));
+        compare("command_customers_arrears" + suffix,
+                command(QStringLiteral("CustomersArrearage_Group"), [&, a, b] { de.CustomersArrearage_Group(a, b); }),
+                statement(withCondition(kCustomerArrears, ""), {s, e}));
+        compare("command_supplier_arrears" + suffix,
+                command(QStringLiteral("PayToSupArrearage_Group"), [&, a, b] { de.PayToSupArrearage_Group(8, a, b); }),
+                statement(withCondition(kSupplierArrears, "r.supplierID = ?3 AND "), {s, e, 8}));
+        compare("command_suppliers_arrears" + suffix,
+                command(QStringLiteral("PayToSupsArrearage_Group"), [&, a, b] { de.PayToSupsArrearage_Group(a, b); }),
+                statement(withCondition(kSupplierArrears, ""), {s, e}));
     }
     de.CustomersArrearage_Group(kMarch1, kMarch31);
 
     // The stock reports.
-    const auto command = [&](const std::string &name, void (DataEnvironment::*run)(), sqlite3_stmt *same) {
-        compare(name, [&] { (de.*run)(); }, [&] { readAll(raw, same, {}); });
-    };
-    command("command_stock_exp_state", &DataEnvironment::StockProductExpState, raw.prepare(withCondition(kExpiry, "")));
-    command("command_stock_expired", &DataEnvironment::StockProductDisableExp,
-            raw.prepare(withCondition(kExpiry, "WHERE days < 0")));
-    command("command_stock_warning", &DataEnvironment::StockProductHasEnterExpLimit,
-            raw.prepare(withCondition(kExpiry, "WHERE days >= 0 AND days <= warning")));
-    command("command_stock_pandian", &DataEnvironment::StockProductPanDian, raw.prepare(kPanDian));
+    const auto stock = [&](const std::string &name, const QString &commandName, void (DataEnvironment::*run)(),
+                           const QByteArray &sql) { compare(name, command(commandName, [&de, run] { (de.*run)(); }), statement(sql)); };
+    stock("command_stock_exp_state", QStringLiteral("StockProductExpState"), &DataEnvironment::StockProductExpState,
+          withCondition(kExpiry, ""));
+    stock("command_stock_expired", QStringLiteral("StockProductDisableExp"), &DataEnvironment::StockProductDisableExp,
+          withCondition(kExpiry, "WHERE days < 0"));
+    stock("command_stock_warning", QStringLiteral("StockProductHasEnterExpLimit"),
+          &DataEnvironment::StockProductHasEnterExpLimit, withCondition(kExpiry, "WHERE days >= 0 AND days <= warning"));
+    stock("command_stock_pandian", QStringLiteral("StockProductPanDian"), &DataEnvironment::StockProductPanDian, kPanDian);
 
-    // The query lists, with the statement of the query on screen.
+    // The query lists, with the statement of the query on screen: the lots of one product; one
+    // customer's orders of March 2004; one supplier's goods-in records of March 2004. They are
+    // sorted by the partner or product alone, so their rows are checked in any order.
+    const QString march1 = dayText(kMarch1), march31 = dayText(kMarch31);
     const auto queryList = [&](const std::string &name, const QString &commandName, const QString &sql,
-                               void (DataEnvironment::*run)(), const char *same) {
+                               void (DataEnvironment::*run)(), const Side &raw) {
         de.Commands(commandName).CommandText = sql;
-        sqlite3_stmt *s = raw.prepare(same);
-        (de.*run)();
-        rows(name, qPrintable(commandName));
-        compare(name, [&] { (de.*run)(); }, [&] { readAll(raw, s, {}); });
+        compare(name, command(commandName, [&de, run] { (de.*run)(); }), raw, Match::AnyOrder);
     };
     {
         StockProducts lots;
@@ -134,7 +117,8 @@ int main(int argc, char **argv)
         QVariant v = QStringLiteral("一次性医用器械00012");
         lots.StockProductQuery(QStringLiteral("productDes.name "), op, v, QStringLiteral("DESC"), isBoth);
         queryList("command_stock_query", QStringLiteral("StockProductsBy"), lots.StockProductQuerySQL(),
-                  &DataEnvironment::StockProductsBy, kStockOfProduct);
+                  &DataEnvironment::StockProductsBy,
+                  statement(withCondition(kStockQuery, "pd.name = ?1", "pd.name DESC"), {QStringLiteral("一次性医用器械00012")}));
     }
     {
         Orders orders;
@@ -142,7 +126,8 @@ int main(int argc, char **argv)
         QVariant v = QStringLiteral("华东医疗器械000008");
         orders.OrderQuery(QStringLiteral("customer.name "), op, v, QStringLiteral("DESC"), kMarch1, kMarch31);
         queryList("command_order_query", QStringLiteral("OrdersBy"), orders.OrderQuerySQL(), &DataEnvironment::OrdersBy,
-                  kOrdersOfCustomer);
+                  statement(withCondition(kOrderQuery, "c.name = ?1 AND o.orderDate BETWEEN ?2 AND ?3", "c.name DESC"),
+                            {QStringLiteral("华东医疗器械000008"), march1, march31}));
     }
     {
         ProductEnterRecords records;
@@ -150,21 +135,18 @@ int main(int argc, char **argv)
         QVariant v = QStringLiteral("医药供应站008");
         records.ProductEnterRecordQuery(QStringLiteral("supplier.name"), op, v, QStringLiteral("DESC"), kMarch1, kMarch31);
         queryList("command_goodsin_query", QStringLiteral("ProEntRecsBy"), records.ProductEnterRecordQuerySQL(),
-                  &DataEnvironment::ProEntRecsBy, kRecordsOfSupplier);
+                  &DataEnvironment::ProEntRecsBy,
+                  statement(withCondition(kRecordQuery, "s.name = ?1 AND r.enterDate BETWEEN ?2 AND ?3", "s.name DESC"),
+                            {QStringLiteral("医药供应站008"), march1, march31}));
     }
 
     // The vouchers and the histories of one document.
-    command("command_order_voucher", &DataEnvironment::Order, raw.prepare(kOrderLines));
-    command("command_goodsin_voucher", &DataEnvironment::ProductEnter, raw.prepare(kEnterLines));
-    sqlite3_stmt *receipts = raw.prepare(kReceipts), *payments = raw.prepare(kPayments);
-    compare("command_order_receipts", [&] { de.OrderImcomeRecord_Group(100001); }, [&] {
-        sqlite3_bind_int(receipts, 1, 100001);
-        readAll(raw, receipts, {});
-    });
-    compare("command_goodsin_payments", [&] { de.ProEntPayRecord_Group(20002); }, [&] {
-        sqlite3_bind_int(payments, 1, 20002);
-        readAll(raw, payments, {});
-    });
+    stock("command_order_voucher", QStringLiteral("Order"), &DataEnvironment::Order, kOrderLines);
+    stock("command_goodsin_voucher", QStringLiteral("ProductEnter"), &DataEnvironment::ProductEnter, kEnterLines);
+    compare("command_order_receipts", command(QStringLiteral("OrderImcomeRecord_Group"), [&] { de.OrderImcomeRecord_Group(100001); }),
+            statement(kReceipts, {100001}));
+    compare("command_goodsin_payments", command(QStringLiteral("ProEntPayRecord_Group"), [&] { de.ProEntPayRecord_Group(20002); }),
+            statement(kPayments, {20002}));
 
     de.ShutDown();
     SharedDBTool()->CloseDBConnection();

@@ -132,17 +132,35 @@ void resultSets(const QString &path)
     std::printf("recordset_memory: bytes_per_row=%.0f text_bytes_per_row=%.0f\n", perRow, text);
 }
 
+// The customers of a file, every column, in ID order: each row its values as text.
+QStringList savedCustomers(const QString &path)
+{
+    Raw raw(path);
+    sqlite3_stmt *s = raw.prepare("SELECT customerID, suo, name, address, juridicalPerson, linkman, tel, permitCode, "
+                                  "quote(remark) FROM customer ORDER BY customerID");
+    QStringList rows;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        QStringList row;
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            row << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, c)));
+        rows << row.join(QLatin1Char('|'));
+    }
+    sqlite3_finalize(s);
+    return rows;
+}
+
 // Customer.Save of new customers, one save each, against the same writes by raw prepared
-// statements in one transaction per customer.
+// statements in one transaction per customer, on a copy of the file opened as the program
+// opens it. Both files must then hold the same customers.
 void saves(const QString &rawPath, int count, bool cpuOnly, const char *name)
 {
-    Raw raw(rawPath);
-    raw.exec("PRAGMA journal_mode=WAL");
-    raw.exec(cpuOnly ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL");
+    Raw raw(rawPath, Raw::Open::AsProgram);
     biz::SharedDBTool() = std::make_unique<biz::DBTool>();
     biz::SharedDBTool()->OpenConnection();
-    if (cpuOnly)
+    if (cpuOnly) {
+        raw.exec("PRAGMA synchronous=OFF");
         biz::SharedConnection().Execute(QStringLiteral("PRAGMA synchronous=OFF"));
+    }
 
     QRandomGenerator rng(11);
     QVector<QStringList> texts;
@@ -167,29 +185,32 @@ void saves(const QString &rawPath, int count, bool cpuOnly, const char *name)
 
     sqlite3_stmt *begin = raw.prepare("BEGIN IMMEDIATE");
     sqlite3_stmt *commit = raw.prepare("COMMIT");
+    // The last ID read, then counted up by a plain update: cheaper than reading it back from
+    // the update (RETURNING).
     sqlite3_stmt *get = raw.prepare("SELECT maxID FROM MAX_ID WHERE tableName=?");
-    sqlite3_stmt *inc = raw.prepare("UPDATE MAX_ID SET maxID=maxID+1 WHERE tableName=? RETURNING maxID");
+    sqlite3_stmt *next = raw.prepare("UPDATE MAX_ID SET maxID=maxID+1 WHERE tableName=?");
     sqlite3_stmt *ins = raw.prepare(kInsertCustomer);
     t.restart();
     for (const QStringList &c : std::as_const(texts)) {
         raw.run(begin);
         bindText(get, 1, QStringLiteral("Customer"));
-        if (sqlite3_step(get) != SQLITE_ROW)
-            raw.fail();
-        const int id = sqlite3_column_int(get, 0) + 1;
-        raw.run(get);
-        bindText(inc, 1, QStringLiteral("Customer"));
-        raw.run(inc);
-        sqlite3_bind_int(ins, 1, id);
+        bindText(next, 1, QStringLiteral("Customer"));
+        sqlite3_bind_int64(ins, 1, raw.run(get) + 1);
+        raw.run(next);
         for (int k = 0; k < c.size(); ++k)
             bindText(ins, k + 2, c[k]);
         raw.run(ins);
         raw.run(commit);
     }
     const double rawTime = seconds(t);
-    for (sqlite3_stmt *s : {begin, commit, get, inc, ins})
+    for (sqlite3_stmt *s : {begin, commit, get, next, ins})
         sqlite3_finalize(s);
+    const QString programPath = biz::SharedConnection().path();
     biz::SharedDBTool()->CloseDBConnection();
+    if (savedCustomers(programPath) != savedCustomers(rawPath)) {
+        std::fprintf(stderr, "%s: the raw side saved other customers than the program\n", name);
+        std::exit(1);
+    }
     line(name, project, rawTime, QStringLiteral("saves=%1").arg(count));
 }
 

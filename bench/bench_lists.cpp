@@ -1,8 +1,10 @@
-// Every list, sum and query of the stock lots, sales orders and goods-in records against the
-// same SQL run straight through SQLite, on one database of 1,000,000 order lines over 2003 to
-// 2005 with their receipts, 300,000 goods-in lines with their payments, and the goods-in lines
-// of December 2005 in stock. Ranges are March 2004 (what the windows are usually asked for)
-// and, as "_year", all of 2004. The two sides take turns; each prints its best of several runs.
+// Every list, sum and query of the stock lots, sales orders and goods-in records against a
+// hand-written statement from the tables that gives the same rows (checked first), run
+// straight through SQLite on a handle opened as the program opens its database; on one
+// database of 1,000,000 order lines over 2003 to 2005 with their receipts, 300,000 goods-in
+// lines with their payments, and the goods-in lines of December 2005 in stock. Ranges are
+// March 2004 (what the windows are usually asked for) and, as "_year", all of 2004. The two
+// sides take turns; each prints its best of several runs.
 #include "businessbench.h"
 #include "orders.h"
 #include "productenterrecords.h"
@@ -31,24 +33,42 @@ UPDATE MAX_ID SET maxID = (SELECT MAX(stockProductID) FROM stockProduct) WHERE t
 COMMIT;
 )";
 
-// A query asked as its window asks it (operator and value in variables of its own), run once
-// for its statement, then timed against that statement.
-template <class C, class... Params, class... Args>
-void query(const Raw &raw, const std::string &name,
-           void (C::*member)(const QString &, QString &, QVariant &, const QString &, Params...),
-           const QString &(C::*statement)() const, const char *field, const char *op, const QVariant &value,
-           const char *sort, Args... rest)
+// The program's side: a list member of a new collection, its rows for the check.
+template <class C>
+Side listed(void (C::*member)())
 {
-    const auto run = [&](C &c) {
+    return [=](Rows *out) {
+        C c;
+        (c.*member)();
+        if (out)
+            *out = rowsOf(c.Recordset());
+    };
+}
+
+// The program's side of a query, asked as its window asks it (operator and value in variables
+// of its own).
+template <class C, class... Params, class... Args>
+Side asked(void (C::*member)(const QString &, QString &, QVariant &, const QString &, Params...), const char *field,
+           const char *op, const QVariant &value, const char *sort, Args... rest)
+{
+    return [=](Rows *out) {
+        C c;
         QString o = QString::fromLatin1(op);
         QVariant v = value;
         (c.*member)(QString::fromLatin1(field), o, v, QString::fromLatin1(sort), rest...);
+        if (out)
+            *out = rowsOf(c.Recordset());
     };
-    C first;
-    run(first);
-    sqlite3_stmt *same = raw.prepare((first.*statement)().toUtf8());
-    std::printf("%s: rows=%d\n", name.c_str(), first.Recordset()->RecordCount());
-    compare(name, [&] { C c; run(c); }, [&] { readAll(raw, same, {}); });
+}
+
+// One figure of a member.
+Side figure(const std::function<db::Currency()> &member)
+{
+    return [=](Rows *out) {
+        const db::Currency value = member();
+        if (out)
+            *out = figures({QVariant::fromValue(value)});
+    };
 }
 
 } // namespace
@@ -57,102 +77,138 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    Raw raw(openBusinessDatabase(dir.path(), kStockFill));
+    Raw raw(openBusinessDatabase(dir.path(), kStockFill), Raw::Open::AsProgram);
+    const auto rawSide = [&](sqlite3_stmt *s) { return Side([&raw, s](Rows *out) { readRows(raw, s, out); }); };
+    const auto statement = [&](const QByteArray &sql, std::initializer_list<QVariant> values = {}) {
+        return rawSide(bound(raw.prepare(sql), values));
+    };
 
     // Stock lots.
-    const auto view = [&](const char *name) { return raw.prepare(QByteArray("SELECT * FROM ") + name); };
-    const auto lots = [&](const std::string &name, const char *viewName, void (StockProducts::*member)()) {
-        sqlite3_stmt *same = view(viewName);
-        compare(name, [&] { (StockProducts().*member)(); }, [&] { readAll(raw, same, {}); });
-    };
-    {
-        StockProducts all;
-        all.GetAll();
-        std::printf("list_stock_all: rows=%d\n", all.Count());
-    }
-    lots("list_stock_all", "Qry_StoProAll", &StockProducts::GetAll);
-    sqlite3_stmt *bySuo = savedQuery(raw, "Qry_StoProBySuo");
-    compare("list_stock_by_suo", [] { StockProducts().GetByProductDesSuo(QStringLiteral("p12")); },
-            [&] { readAll(raw, bySuo, {"p12"}); });
-    sqlite3_stmt *totals = view("Calcu_AllStockProductTotal");
-    compare("list_stock_totals", [] {
+    compare("list_stock_all", listed(&StockProducts::GetAll), statement(kStockAll));
+    compare("list_stock_by_suo", [](Rows *out) {
+        StockProducts lots;
+        lots.GetByProductDesSuo(QStringLiteral("p12"));
+        if (out)
+            *out = rowsOf(lots.Recordset());
+    }, statement(kStockBySuo, {QStringLiteral("p12")}));
+    compare("list_stock_totals", [](Rows *out) {
         StockProducts s;
-        s.AllStockProductSumTotal();
-        s.AllStockProductAmountTotal();
-    }, [&] { readAll(raw, totals, {}), readAll(raw, totals, {}); });
-    lots("list_stock_exp_state", "Calcu_StockProductExpState", &StockProducts::GetStockProductsExpState);
-    lots("list_stock_expired", "Calcu_StockProductDisableExp", &StockProducts::GetStockProductDisableExp);
-    lots("list_stock_warning", "Calcu_StockProductHasEnterExpLimit", &StockProducts::GetStockProductHasEnterExpLimit);
-    lots("list_stock_pandian", "Qry_StockProductPan", &StockProducts::StockProductPanDian);
+        const db::Currency value = s.AllStockProductSumTotal();
+        const qint32 quantity = s.AllStockProductAmountTotal();
+        if (out)
+            *out = figures({QVariant::fromValue(value), quantity});
+    }, statement(kStockTotals));
+    compare("list_stock_exp_state", listed(&StockProducts::GetStockProductsExpState), statement(withCondition(kExpiry, "")));
+    compare("list_stock_expired", listed(&StockProducts::GetStockProductDisableExp),
+            statement(withCondition(kExpiry, "WHERE days < 0")));
+    compare("list_stock_warning", listed(&StockProducts::GetStockProductHasEnterExpLimit),
+            statement(withCondition(kExpiry, "WHERE days >= 0 AND days <= warning")));
+    compare("list_stock_pandian", listed(&StockProducts::StockProductPanDian), statement(kPanDian));
 
     // A partner's documents, and the sums of a range.
     Customer customer;
     customer.setID(7);
     Supplier supplier;
     supplier.setID(7);
-    sqlite3_stmt *byCustomer = savedQuery(raw, "Qry_OrderByCustomerID");
-    compare("list_orders_by_customer_year", [&] { Orders().GetByCustomer(customer, kJan1, kDec31); },
-            [&] { readAll(raw, byCustomer, kYearStart, kYearEnd, 7); });
-    sqlite3_stmt *bySupplier = savedQuery(raw, "Qry_ProEntRecBySupplierID");
-    compare("list_goodsin_by_supplier_year", [&] { ProductEnterRecords().GetBySupplier(supplier, kJan1, kDec31); },
-            [&] { readAll(raw, bySupplier, kYearStart, kYearEnd, 7); });
-    const auto sums = [&](const std::string &name, const char *sumQuery, const char *paidQuery,
-                          const std::function<void(QDate, QDate)> &total, const std::function<void(QDate, QDate)> &paid,
-                          const std::function<void(QDate, QDate)> &arrearage) {
-        sqlite3_stmt *sum = savedQuery(raw, sumQuery), *in = savedQuery(raw, paidQuery);
+    const QString yearStart = QString::fromLatin1(kYearStart), yearEnd = QString::fromLatin1(kYearEnd);
+    compare("list_orders_by_customer_year", [&](Rows *out) {
+        Orders orders;
+        orders.GetByCustomer(customer, kJan1, kDec31);
+        if (out)
+            *out = rowsOf(orders.Recordset());
+    }, statement(kCustomerOrders, {yearStart, yearEnd, 7}));
+    compare("list_goodsin_by_supplier_year", [&](Rows *out) {
+        ProductEnterRecords records;
+        records.GetBySupplier(supplier, kJan1, kDec31);
+        if (out)
+            *out = rowsOf(records.Recordset());
+    }, statement(kSupplierRecords, {yearStart, yearEnd, 7}));
+    const auto sums = [&](const std::string &name, const char *sumSql, const char *paidSql, const char *owedSql,
+                          const std::function<db::Currency(QDate, QDate)> &total,
+                          const std::function<db::Currency(QDate, QDate)> &paid,
+                          const std::function<db::Currency(QDate, QDate)> &arrearage) {
         for (const bool year : {false, true}) {
             const QDate a = year ? kJan1 : kMarch1, b = year ? kDec31 : kMarch31;
-            const char *s = year ? kYearStart : kMarchStart, *e = year ? kYearEnd : kMarchEnd;
+            const QString s = QString::fromLatin1(year ? kYearStart : kMarchStart), e = QString::fromLatin1(year ? kYearEnd : kMarchEnd);
             const std::string suffix = year ? "_year" : "";
-            compare(name + "_sum" + suffix, [&] { total(a, b); }, [&] { readAll(raw, sum, s, e); });
-            compare(name + "_paid" + suffix, [&] { paid(a, b); }, [&] { readAll(raw, in, s, e); });
-            compare(name + "_arrearage" + suffix, [&] { arrearage(a, b); },
-                    [&] { readAll(raw, in, s, e), readAll(raw, sum, s, e); });
+            compare(name + "_sum" + suffix, figure([=] { return total(a, b); }), statement(withCondition(sumSql, ""), {s, e}));
+            compare(name + "_paid" + suffix, figure([=] { return paid(a, b); }), statement(withCondition(paidSql, ""), {s, e}));
+            compare(name + "_arrearage" + suffix, figure([=] { return arrearage(a, b); }),
+                    statement(withCondition(owedSql, ""), {s, e}));
         }
     };
-    sums("list_orders", "Calcu_OrdersSumTotal", "Calcu_OrdersActualIncomeSumTotal",
-         [](QDate a, QDate b) { Orders().OrdersSumTotal(a, b); }, [](QDate a, QDate b) { Orders().OrdersActualIncomeSumToal(a, b); },
-         [](QDate a, QDate b) { Orders().OrdersArrearage(a, b); });
-    sums("list_goodsin", "Calcu_ProEntRecsSumTotal", "Calcu_ProEntRecsActualPaymentSumTotal",
-         [](QDate a, QDate b) { ProductEnterRecords().ProductEnterRecsSumTotal(a, b); },
-         [](QDate a, QDate b) { ProductEnterRecords().ProductEnterRecordsActualIncomeSumToal(a, b); },
-         [](QDate a, QDate b) { ProductEnterRecords().ProductEnterRecordsArrearage(a, b); });
+    sums("list_orders", kOrdersSum, kOrdersPaid, kOrdersOwed, [](QDate a, QDate b) { return Orders().OrdersSumTotal(a, b); },
+         [](QDate a, QDate b) { return Orders().OrdersActualIncomeSumToal(a, b); },
+         [](QDate a, QDate b) { return Orders().OrdersArrearage(a, b); });
+    sums("list_goodsin", kRecordsSum, kRecordsPaid, kRecordsOwed,
+         [](QDate a, QDate b) { return ProductEnterRecords().ProductEnterRecsSumTotal(a, b); },
+         [](QDate a, QDate b) { return ProductEnterRecords().ProductEnterRecordsActualIncomeSumToal(a, b); },
+         [](QDate a, QDate b) { return ProductEnterRecords().ProductEnterRecordsArrearage(a, b); });
 
-    // The three queries, as their windows ask them.
-    const auto stock = [&](const char *name, const char *field, const char *op, const QVariant &value, const char *sort,
-                           ProType filter) {
-        query(raw, name, &StockProducts::StockProductQuery, &StockProducts::StockProductQuerySQL, field, op, value, sort,
-              filter);
-    };
+    // The three queries, as their windows ask them. Their rows are checked in any order where
+    // they are sorted by a column that many of them share.
     const QDate today = QDate::currentDate();
-    stock("query_stock_opening", "productDes.name ", "=", QStringLiteral("0"), "", isExp);
-    stock("query_stock_product", "productDes.name ", "=", QStringLiteral("产品12"), "DESC", isBoth);
-    stock("query_stock_price", "stockProduct.price ", ">", QVariant::fromValue(db::Currency::fromInt(500)), "DESC", isExp);
-    stock("query_stock_quantity", "stockProduct.stockQuantity", ">", 100, "DESC", isNoExp);
-    stock("query_stock_expiry", "stockProduct.exp", "<", today.addDays(90), "", isExp);
+    const QString todayText = dayText(today), march1 = dayText(kMarch1), march31 = dayText(kMarch31);
+    const QString jan1 = dayText(kJan1), dec31 = dayText(kDec31);
+    const auto stock = [&](const char *name, const char *field, const char *op, const QVariant &value, const char *sort,
+                           ProType filter, const char *condition, const char *order, const QVariant &rawValue) {
+        compare(name, asked(&StockProducts::StockProductQuery, field, op, value, sort, filter),
+                statement(withCondition(kStockQuery, condition, order), {rawValue}), Match::AnyOrder);
+    };
+    stock("query_stock_opening", "productDes.name ", "=", QStringLiteral("0"), "", isExp,
+          "pd.name = ?1 AND sp.exp IS NOT NULL", "pd.name", QStringLiteral("0"));
+    stock("query_stock_product", "productDes.name ", "=", QStringLiteral("产品12"), "DESC", isBoth, "pd.name = ?1",
+          "pd.name DESC", QStringLiteral("产品12"));
+    stock("query_stock_price", "stockProduct.price ", ">", QVariant::fromValue(db::Currency::fromInt(500)), "DESC", isExp,
+          "sp.price > ?1 AND sp.exp IS NOT NULL", "sp.price DESC", 500);
+    stock("query_stock_quantity", "stockProduct.stockQuantity", ">", 100, "DESC", isNoExp,
+          "sp.stockQuantity > ?1 AND sp.exp IS NULL", "sp.stockQuantity DESC", 100);
+    stock("query_stock_expiry", "stockProduct.exp", "<", today.addDays(90), "", isExp, "sp.exp < ?1", "sp.exp",
+          dayText(today.addDays(90)));
 
-    const auto orders = [&](const char *name, const char *field, const char *op, const QVariant &value, QDate a, QDate b) {
-        query(raw, name, &Orders::OrderQuery, &Orders::OrderQuerySQL, field, op, value, "DESC", a, b);
+    const auto orders = [&](const char *name, const char *field, const char *op, const QVariant &value, QDate a, QDate b,
+                            const QByteArray &sql, std::initializer_list<QVariant> values) {
+        compare(name, asked(&Orders::OrderQuery, field, op, value, "DESC", a, b), statement(sql, values), Match::AnyOrder);
+    };
+    const char *const inRange = " AND o.orderDate BETWEEN ?2 AND ?3";
+    const auto orderQuery = [&](const char *condition, const char *order) {
+        return withCondition(kOrderQuery, (QByteArray(condition) + inRange).constData(), order);
     };
     const QVariant m5000 = QVariant::fromValue(db::Currency::fromInt(5000));
-    orders("query_orders_opening", "order.orderID", "=", 0, today, today);
-    orders("query_orders_number", "order.orderID", "=", QVariant::fromValue(db::Currency::fromInt(123456)), {}, {});
-    orders("query_orders_customer", "customer.name ", "=", QStringLiteral("客户7"), kMarch1, kMarch31);
-    orders("query_orders_customer_year", "customer.name ", "=", QStringLiteral("客户7"), kJan1, kDec31);
-    orders("query_orders_salesman", "employee.name ", "=", QStringLiteral("业务员7"), kMarch1, kMarch31);
-    orders("query_orders_amount", "Sum([price]*[quantity])", ">", m5000, kMarch1, kMarch31);
-    orders("query_orders_state", "fundState.stateDes", "=", QStringLiteral("部分收款"), kMarch1, kMarch31);
+    orders("query_orders_opening", "order.orderID", "=", 0, today, today, orderQuery("o.orderID = ?1", "o.orderID DESC"),
+           {0, todayText, todayText});
+    orders("query_orders_number", "order.orderID", "=", QVariant::fromValue(db::Currency::fromInt(123456)), {}, {},
+           withCondition(kOrderQuery, "o.orderID = ?1", "o.orderID DESC"), {123456});
+    orders("query_orders_customer", "customer.name ", "=", QStringLiteral("客户7"), kMarch1, kMarch31,
+           orderQuery("c.name = ?1", "c.name DESC"), {QStringLiteral("客户7"), march1, march31});
+    orders("query_orders_customer_year", "customer.name ", "=", QStringLiteral("客户7"), kJan1, kDec31,
+           orderQuery("c.name = ?1", "c.name DESC"), {QStringLiteral("客户7"), jan1, dec31});
+    orders("query_orders_salesman", "employee.name ", "=", QStringLiteral("业务员7"), kMarch1, kMarch31,
+           orderQuery("e.name = ?1", "e.name DESC"), {QStringLiteral("业务员7"), march1, march31});
+    orders("query_orders_amount", "Sum([price]*[quantity])", ">", m5000, kMarch1, kMarch31, kOrderAmountQuery,
+           {march1, march31, 5000});
+    orders("query_orders_state", "fundState.stateDes", "=", QStringLiteral("部分收款"), kMarch1, kMarch31,
+           orderQuery("f.stateDes = ?1", "f.stateDes DESC"), {QStringLiteral("部分收款"), march1, march31});
 
-    const auto records = [&](const char *name, const char *field, const char *op, const QVariant &value, QDate a, QDate b) {
-        query(raw, name, &ProductEnterRecords::ProductEnterRecordQuery, &ProductEnterRecords::ProductEnterRecordQuerySQL,
-              field, op, value, "DESC", a, b);
+    const auto records = [&](const char *name, const char *field, const char *op, const QVariant &value, QDate a, QDate b,
+                             const QByteArray &sql, std::initializer_list<QVariant> values) {
+        compare(name, asked(&ProductEnterRecords::ProductEnterRecordQuery, field, op, value, "DESC", a, b),
+                statement(sql, values), Match::AnyOrder);
     };
-    records("query_goodsin_opening", "productEnterRecord.productEnterRecordID ", "=", 0, today, today);
+    const auto recordQuery = [&](const char *condition, const char *order) {
+        return withCondition(kRecordQuery, (QByteArray(condition) + " AND r.enterDate BETWEEN ?2 AND ?3").constData(), order);
+    };
+    records("query_goodsin_opening", "productEnterRecord.productEnterRecordID ", "=", 0, today, today,
+            recordQuery("r.productEnterRecordID = ?1", "r.productEnterRecordID DESC"), {0, todayText, todayText});
     records("query_goodsin_number", "productEnterRecord.productEnterRecordID ", "=",
-            QVariant::fromValue(db::Currency::fromInt(12345)), {}, {});
-    records("query_goodsin_supplier", "supplier.name", "=", QStringLiteral("供应商7"), kMarch1, kMarch31);
-    records("query_goodsin_supplier_year", "supplier.name", "=", QStringLiteral("供应商7"), kJan1, kDec31);
-    records("query_goodsin_amount", "Sum([price]*[quantity])", ">", m5000, kMarch1, kMarch31);
+            QVariant::fromValue(db::Currency::fromInt(12345)), {}, {},
+            withCondition(kRecordQuery, "r.productEnterRecordID = ?1", "r.productEnterRecordID DESC"), {12345});
+    records("query_goodsin_supplier", "supplier.name", "=", QStringLiteral("供应商7"), kMarch1, kMarch31,
+            recordQuery("s.name = ?1", "s.name DESC"), {QStringLiteral("供应商7"), march1, march31});
+    records("query_goodsin_supplier_year", "supplier.name", "=", QStringLiteral("供应商7"), kJan1, kDec31,
+            recordQuery("s.name = ?1", "s.name DESC"), {QStringLiteral("供应商7"), jan1, dec31});
+    records("query_goodsin_amount", "Sum([price]*[quantity])", ">", m5000, kMarch1, kMarch31, kRecordAmountQuery,
+            {march1, march31, 5000});
 
     SharedDBTool()->CloseDBConnection();
     return 0;

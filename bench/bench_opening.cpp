@@ -64,16 +64,10 @@ const char *const kRecordByNumber =
 
 // One customer's orders of a range, what is owed on each and in all: what a click on a
 // customer in the arrears window reads.
-const char *const kCustomerOrders =
-    "SELECT orderID, orderDate, customerID, employeeID, actualIncome, fundStateID FROM \"order\" "
-    "WHERE customerID = ?3 AND orderDate BETWEEN ?1 AND ?2 || ' 23:59:59' ORDER BY orderID";
 const char *const kCustomerOwed =
     "SELECT o.orderID, (SELECT SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) FROM orderDet d WHERE d.orderID = o.orderID) "
     "- CAST(ROUND(o.actualIncome * 10000) AS INTEGER) FROM \"order\" o "
     "WHERE o.customerID = ?3 AND o.orderDate BETWEEN ?1 AND ?2 || ' 23:59:59'";
-const char *const kSupplierRecords =
-    "SELECT productEnterRecordID, enterDate, supplierID, invoiceCode, actualPayment, fundStateID FROM productEnterRecord "
-    "WHERE supplierID = ?3 AND enterDate BETWEEN ?1 AND ?2 || ' 23:59:59' ORDER BY productEnterRecordID";
 const char *const kSupplierOwed =
     "SELECT r.productEnterRecordID, (SELECT SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) FROM productEnterRecordDet d "
     "WHERE d.productEnterRecordID = r.productEnterRecordID) - CAST(ROUND(r.actualPayment * 10000) AS INTEGER) "

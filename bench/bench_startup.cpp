@@ -1,9 +1,9 @@
 // Start-up as a whole process: from the exec of the program until its login window stands
-// open, against an empty Qt Widgets program that shows one window, both measured the same way
-// from outside: the clock starts as the process is started and stops when the child says its
-// window is shown (then it ends). The child runs main() of Tavrino as it is, on a program
-// folder of its own whose first start has been made; each side runs five times and the best
-// run counts.
+// open, against a plain Qt Widgets program of its own (bench_startup_empty) that shows one
+// empty window, both measured the same way from outside: the clock starts as the process is
+// started and stops when the child says its window is shown and exposed (then it ends). The
+// child runs main() of Tavrino as it is, on a program folder of its own whose first start has
+// been made; each side runs five times and the best run counts.
 #include "allwindows.h"
 #include "databasebuilder.h"
 #include "form.h"
@@ -11,6 +11,7 @@
 #include "modal.h"
 #include "programfolder.h"
 #include "runtimedir.h"
+#include "shownwindow.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -19,17 +20,9 @@
 #include <QFont>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QWidget>
-#include <QWindow>
 #include <cstdio>
 
 namespace {
-
-void shown()
-{
-    std::printf("shown\n");
-    std::fflush(stdout);
-}
 
 // main() of Tavrino; the login window, once open, says so and ends the run.
 int runProgram(int argc, char **argv, const QString &folder)
@@ -45,7 +38,7 @@ int runProgram(int argc, char **argv, const QString &folder)
     struct LoginEnds : ui::ModalHook {
         void opened(ui::Form &window) override
         {
-            shown();
+            sayShownWhenExposed(window);
             window.Unload();
         }
     } hook;
@@ -55,35 +48,23 @@ int runProgram(int argc, char **argv, const QString &folder)
     return 0;
 }
 
-int runEmpty(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QWidget w;
-    w.resize(640, 480);
-    w.show();
-    while (!w.windowHandle() || !w.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    shown();
-    return 0;
-}
-
 // Milliseconds from starting the process to its word that the window is shown; the best of
 // the rounds.
-double bestOf(const QStringList &args, int rounds)
+double bestOf(const QString &program, const QStringList &args, int rounds)
 {
     double best = 1e12;
     for (int i = 0; i < rounds; ++i) {
         QProcess p;
         QElapsedTimer clock;
         clock.start();
-        p.start(QCoreApplication::applicationFilePath(), args);
+        p.start(program, args);
         while (p.state() != QProcess::NotRunning && !p.canReadLine())
             p.waitForReadyRead(60000);
         const double ms = clock.nsecsElapsed() / 1e6;
         const QByteArray line = p.readLine().trimmed();
         p.waitForFinished(60000);
         if (line != "shown" || p.exitCode() != 0) {
-            std::fprintf(stderr, "child %s failed: %s\n", qPrintable(args.join(QLatin1Char(' '))),
+            std::fprintf(stderr, "child %s %s failed: %s\n", qPrintable(program), qPrintable(args.join(QLatin1Char(' '))),
                          p.readAllStandardError().constData());
             std::exit(1);
         }
@@ -97,8 +78,6 @@ double bestOf(const QStringList &args, int rounds)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && QByteArray(argv[1]) == "--empty")
-        return runEmpty(argc, argv);
     if (argc > 2 && QByteArray(argv[1]) == "--program")
         return runProgram(argc, argv, QString::fromLocal8Bit(argv[2]));
 
@@ -111,9 +90,10 @@ int main(int argc, char **argv)
     for (const QString &f : QDir(icons).entryList(QDir::Files))
         QFile::copy(icons + QLatin1Char('/') + f, dir.filePath(QStringLiteral("icon/") + f));
     // The first start prepares the database once; the runs measured are later starts.
-    bestOf({QStringLiteral("--program"), dir.path()}, 1);
-    const double empty = bestOf({QStringLiteral("--empty")}, 5);
-    const double program = bestOf({QStringLiteral("--program"), dir.path()}, 5);
+    const QString self = QCoreApplication::applicationFilePath();
+    bestOf(self, {QStringLiteral("--program"), dir.path()}, 1);
+    const double empty = bestOf(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup_empty"), {}, 5);
+    const double program = bestOf(self, {QStringLiteral("--program"), dir.path()}, 5);
     std::printf("startup: project=%.1fms raw=%.1fms ratio=%.2f\n", program, empty, program / empty);
     return 0;
 }

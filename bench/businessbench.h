@@ -1,11 +1,15 @@
 #pragma once
 
-// What the benches of the lists and the statistics share: three years of business (2003 to
-// 2005) in the program's database, the saved queries on a raw handle, and the comparison.
+// What the benches of the business classes share: three years of business (2003 to 2005) in
+// the program's database, the raw side's reading, and the comparison, which checks that both
+// sides give the same rows before it times them.
 #include "databasebuilder.h"
 #include "dbtool.h"
+#include "dbvalues.h"
 #include "programfolder.h"
 #include "rawsqlite.h"
+#include "rawstatements.h"
+#include "recordset.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -96,20 +100,107 @@ inline QString openBusinessDatabase(const QString &dir, const char *extra = null
     return path;
 }
 
-// A saved query's statement on the raw handle, prepared once.
-inline sqlite3_stmt *savedQuery(const Raw &raw, const char *name)
+// What a side gives for the check that both give the same: each row's values as text, so
+// that the program's typed values and SQLite's compare. Numbers as exact ten-thousandths,
+// dates as stored.
+using Rows = QList<QStringList>;
+
+inline const QString kNull = QStringLiteral("<Null>");
+
+inline QString numberText(db::Currency value)
 {
-    sqlite3_stmt *lookup = raw.prepare("SELECT sql FROM saved_query WHERE name = ?");
-    sqlite3_bind_text(lookup, 1, name, -1, SQLITE_STATIC);
-    if (sqlite3_step(lookup) != SQLITE_ROW)
-        raw.fail();
-    sqlite3_stmt *s = raw.prepare(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(lookup, 0))));
-    sqlite3_finalize(lookup);
+    return QString::number(value.raw());
+}
+
+inline QString cellText(const QVariant &v)
+{
+    if (db::Recordset::isNullValue(v) && v.typeId() != QMetaType::QDateTime)
+        return kNull;
+    if (v.metaType() == QMetaType::fromType<db::Currency>())
+        return numberText(v.value<db::Currency>());
+    switch (v.typeId()) {
+    case QMetaType::Double: return numberText(db::Currency::fromDouble(v.toDouble()));
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Bool: return numberText(db::Currency::fromInt(v.toLongLong()));
+    case QMetaType::QDateTime: return db::toDbText(v.toDateTime());
+    default: return v.toString();
+    }
+}
+
+inline QString cellText(sqlite3_stmt *s, int c)
+{
+    switch (sqlite3_column_type(s, c)) {
+    case SQLITE_NULL: return kNull;
+    case SQLITE_INTEGER: return numberText(db::Currency::fromInt(sqlite3_column_int64(s, c)));
+    case SQLITE_FLOAT: return numberText(db::Currency::fromDouble(sqlite3_column_double(s, c)));
+    default: return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, c)));
+    }
+}
+
+// A result set's rows in its order; none for no result set.
+inline Rows rowsOf(const db::RecordsetPtr &rs)
+{
+    Rows rows;
+    for (int r = 0; rs && r < rs->RecordCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < rs->fieldCount(); ++c)
+            row << cellText(rs->valueAt(r, c));
+        rows << row;
+    }
+    return rows;
+}
+
+// One row of figures a member returns.
+inline Rows figures(std::initializer_list<QVariant> values)
+{
+    QStringList row;
+    for (const QVariant &v : values)
+        row << cellText(v);
+    return {row};
+}
+
+// Binds the values in order (text, whole number or real); they stay bound for every run.
+inline sqlite3_stmt *bound(sqlite3_stmt *s, std::initializer_list<QVariant> values)
+{
+    int i = 0;
+    for (const QVariant &v : values) {
+        ++i;
+        switch (v.typeId()) {
+        case QMetaType::QString: {
+            const QByteArray t = v.toString().toUtf8();
+            sqlite3_bind_text(s, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::Double: sqlite3_bind_double(s, i, v.toDouble()); break;
+        default: sqlite3_bind_int64(s, i, v.toLongLong());
+        }
+    }
     return s;
 }
 
-// Binds the texts in order (and the partner after them) and reads every value of every row,
-// as a result set does.
+// Reads every value of every row, as a result set does, and resets; with out, keeps them too.
+inline void readRows(const Raw &raw, sqlite3_stmt *s, Rows *out = nullptr)
+{
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        QStringList row;
+        for (int c = 0; c < sqlite3_column_count(s); ++c) {
+            if (out)
+                row << cellText(s, c);
+            else if (sqlite3_column_type(s, c) == SQLITE_TEXT)
+                sqlite3_column_text(s, c);
+            else
+                sqlite3_column_double(s, c);
+        }
+        if (out)
+            *out << row;
+    }
+    if (rc != SQLITE_DONE || sqlite3_reset(s) != SQLITE_OK)
+        raw.fail();
+}
+
+// Binds the texts in order (and the partner after them) and reads every row.
 inline void readAll(const Raw &raw, sqlite3_stmt *s, std::initializer_list<const char *> texts, int partner = 0)
 {
     int i = 0;
@@ -117,15 +208,7 @@ inline void readAll(const Raw &raw, sqlite3_stmt *s, std::initializer_list<const
         sqlite3_bind_text(s, ++i, text, -1, SQLITE_STATIC);
     if (partner)
         sqlite3_bind_int(s, ++i, partner);
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(s); ++c)
-            if (sqlite3_column_type(s, c) == SQLITE_TEXT)
-                sqlite3_column_text(s, c);
-            else
-                sqlite3_column_double(s, c);
-    if (rc != SQLITE_DONE || sqlite3_reset(s) != SQLITE_OK)
-        raw.fail();
+    readRows(raw, s);
 }
 
 // A range (and a partner).
@@ -134,14 +217,21 @@ inline void readAll(const Raw &raw, sqlite3_stmt *s, const char *start, const ch
     readAll(raw, s, {start, end}, partner);
 }
 
-inline const char *const kMarchStart = "2004-03-01 00:00:00";
-inline const char *const kMarchEnd = "2004-03-31 00:00:00";
-inline const char *const kYearStart = "2004-01-01 00:00:00";
-inline const char *const kYearEnd = "2004-12-31 00:00:00";
+// A day as a built query's statement writes it.
+inline QString dayText(const QDate &day)
+{
+    return day.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+}
+
+inline const char *const kMarchStart = "2004-03-01";
+inline const char *const kMarchEnd = "2004-03-31";
+inline const char *const kYearStart = "2004-01-01";
+inline const char *const kYearEnd = "2004-12-31";
 inline const QDate kMarch1(2004, 3, 1), kMarch31(2004, 3, 31), kJan1(2004, 1, 1), kDec31(2004, 12, 31);
 
 // The best of nine turns of each side, in milliseconds.
-inline void compare(const std::string &name, const std::function<void()> &project, const std::function<void()> &raw)
+inline void timeSides(const std::string &name, const std::function<void()> &project, const std::function<void()> &raw,
+                      const char *extra = "")
 {
     double best[2] = {1e300, 1e300};
     QElapsedTimer clock;
@@ -152,6 +242,45 @@ inline void compare(const std::string &name, const std::function<void()> &projec
             best[side] = std::min(best[side], clock.nsecsElapsed() / 1e6);
         }
     }
-    std::printf("%s: project=%.3fms raw=%.3fms ratio=%.2f\n", name.c_str(), best[0], best[1], best[0] / best[1]);
+    std::printf("%s: project=%.3fms raw=%.3fms ratio=%.2f%s\n", name.c_str(), best[0], best[1], best[0] / best[1], extra);
     std::fflush(stdout);
+}
+
+inline void compare(const std::string &name, const std::function<void()> &project, const std::function<void()> &raw)
+{
+    timeSides(name, project, raw);
+}
+
+// A side that, given somewhere to put them, gives its rows for the check.
+using Side = std::function<void(Rows *)>;
+// Rows in the order of the statement, or the same rows in any order (a query sorted by a
+// column that many rows share).
+enum class Match { InOrder, AnyOrder };
+
+// First checks that both sides give the same rows (and ends the bench when they do not),
+// then times them.
+inline void compare(const std::string &name, const Side &project, const Side &raw, Match match = Match::InOrder)
+{
+    Rows mine, theirs;
+    project(&mine);
+    raw(&theirs);
+    if (match == Match::AnyOrder) {
+        std::sort(mine.begin(), mine.end());
+        std::sort(theirs.begin(), theirs.end());
+    }
+    if (mine != theirs) {
+        std::fprintf(stderr, "%s: the raw side gives other rows than the program (%lld against %lld)\n", name.c_str(),
+                     qlonglong(theirs.size()), qlonglong(mine.size()));
+        for (qsizetype r = 0; r < std::max(mine.size(), theirs.size()); ++r) {
+            const QStringList a = r < mine.size() ? mine[r] : QStringList(), b = r < theirs.size() ? theirs[r] : QStringList();
+            if (a != b) {
+                std::fprintf(stderr, "  row %lld: program [%s]\n          raw     [%s]\n", qlonglong(r),
+                             qPrintable(a.join(QStringLiteral(" | "))), qPrintable(b.join(QStringLiteral(" | "))));
+                break;
+            }
+        }
+        std::exit(1);
+    }
+    const std::string rows = " rows=" + std::to_string(mine.size());
+    timeSides(name, [&] { project(nullptr); }, [&] { raw(nullptr); }, rows.c_str());
 }

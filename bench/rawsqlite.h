@@ -1,20 +1,45 @@
 #pragma once
 
+#include "connection.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sqlite3.h>
 
 // Raw SQLite on its own handle, every return code checked: the other side of each comparison.
 struct Raw {
+    // Plain: the engine's defaults, for filling a database before anything is measured.
+    // AsProgram: opened exactly as the program opens its database (foreign keys, write-ahead
+    // log, synchronous writes, busy timeout, its file-system layer), by the data layer's own
+    // open, so that the two sides can never run on different settings; every statement
+    // after that goes straight to SQLite.
+    enum class Open { Plain, AsProgram };
+
     sqlite3 *db = nullptr;
-    explicit Raw(const QString &path)
+    explicit Raw(const QString &path, Open how = Open::Plain)
     {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        if (how == Open::AsProgram) {
+            m_program = std::make_unique<db::Connection>();
+            try {
+                m_program->Open(path);
+            } catch (const std::exception &e) {
+                std::fprintf(stderr, "open %s: %s\n", qPrintable(path), e.what());
+                std::exit(1);
+            }
+            db = m_program->handle();
+        } else if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             fail();
+        }
     }
-    ~Raw() { sqlite3_close_v2(db); }
+    // Statements left unfinalized are freed as the handle closes (sqlite3_close_v2).
+    ~Raw()
+    {
+        if (!m_program)
+            sqlite3_close_v2(db);
+    }
     Raw(const Raw &) = delete;
     Raw &operator=(const Raw &) = delete;
     [[noreturn]] void fail() const
@@ -46,4 +71,7 @@ struct Raw {
             fail();
         return first;
     }
+
+private:
+    std::unique_ptr<db::Connection> m_program;
 };
