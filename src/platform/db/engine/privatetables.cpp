@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sqlite3.h>
@@ -194,13 +195,30 @@ void setUp(Connection &conn, const QStringList &tables, bool keeping)
     // The file's views over these tables read the file's tables whatever stands in for them:
     // copies for this connection read its own. Only the keeping connection writes through them.
     const QList<FileObject> objects = viewsAndTriggers(conn);
-    QSet<QString> copied = shadowed;
-    for (const FileObject &o : objects) {
-        if (o.type == QLatin1String("view") && tablesRead(conn, o.name).intersects(shadowed)) {
-            script << temporaryCopy(o);
-            copied << o.name.toLower();
+    // Only a view whose text names one of the tables, or a view found to read them, can read
+    // them: the engine is asked about those alone, since this runs at every start.
+    QSet<QString> copied = shadowed, asked;
+    const auto names = [&copied](const QString &sql) {
+        return std::any_of(copied.cbegin(), copied.cend(),
+                           [&sql](const QString &name) { return sql.contains(name, Qt::CaseInsensitive); });
+    };
+    for (bool found = true; found;) {
+        found = false;
+        for (const FileObject &o : objects) {
+            const QString name = o.name.toLower();
+            if (o.type != QLatin1String("view") || asked.contains(name) || !names(o.sql))
+                continue;
+            asked << name;
+            if (tablesRead(conn, o.name).intersects(shadowed)) {
+                copied << name;
+                found = true;
+            }
         }
     }
+    // In the order the file made them, so that each copy finds the copies it reads.
+    for (const FileObject &o : objects)
+        if (o.type == QLatin1String("view") && copied.contains(o.name.toLower()))
+            script << temporaryCopy(o);
     if (keeping) {
         for (const FileObject &o : objects)
             if (o.type == QLatin1String("trigger") && copied.contains(o.table.toLower()))
