@@ -36,17 +36,11 @@ void checkAccount(const QString &workgroupFile, const QString &user, const QStri
         throw db::AppError(3029, kInvalidAccount);
 }
 
-// The shared connection, with the lines of the scratch tables its own; closed again when they
-// cannot be set up.
+// The shared connection, with the lines of the scratch tables its own.
 void openWithOwnLines(db::Connection &conn, const QString &path)
 {
     conn.Open(path);
-    try {
-        keepOwnLines(conn);
-    } catch (...) {
-        conn.Close();
-        throw;
-    }
+    keepOwnLines(conn);
 }
 
 } // namespace

@@ -185,12 +185,7 @@ void DataEnvironment::openConnection()
     if (!db::Workgroup::verify(db::ProgramFolder::file(QStringLiteral("data/Secured.mdw")), accounts.user, accounts.password))
         throw db::AppError(3029, QStringLiteral("不是有效的帐户名称或密码。"));
     m_conn->Open(m_connectionString);
-    try {
-        showOwnLines(*m_conn);
-    } catch (...) {
-        m_conn->Close();
-        throw;
-    }
+    showOwnLines(*m_conn);
 }
 
 void DataEnvironment::closeConnection()

@@ -35,7 +35,7 @@ const ScratchTable &GoodsInScratch();
 // The lines in the two scratch tables are this copy's own (in a library client: its thread's):
 // what another copy or program writes in them is never shown or printed here, and the
 // tables of the file are never written. The connection that writes the lines keeps them;
-// the report connection shows them.
+// the report connection shows them. A connection whose lines cannot be set up is closed again.
 void keepOwnLines(db::Connection &conn);
 void showOwnLines(db::Connection &conn);
 

@@ -168,7 +168,7 @@ QStringList passOn(const FileTable &t)
                         QStringLiteral("DELETE FROM %1 WHERE rowid = OLD.rowid").arg(rows))};
 }
 
-void setUp(Connection &conn, const QStringList &tables, bool keeping)
+void attachRows(Connection &conn, const QStringList &tables, bool keeping)
 {
     const QByteArray memory = memoryName(conn.path());
     t_holder.hold(memory);
@@ -225,10 +225,17 @@ void setUp(Connection &conn, const QStringList &tables, bool keeping)
                 script << temporaryCopy(o);
     }
     script << QStringLiteral("COMMIT");
+    conn.ExecuteScript(script.join(QStringLiteral(";\n")));
+}
+
+// A connection that cannot reach its own rows would show or print the file's: it is closed
+// (which also takes back a script stopped halfway).
+void setUp(Connection &conn, const QStringList &tables, bool keeping)
+{
     try {
-        conn.ExecuteScript(script.join(QStringLiteral(";\n")));
+        attachRows(conn, tables, keeping);
     } catch (...) {
-        conn.RollbackTrans();
+        conn.Close();
         throw;
     }
 }

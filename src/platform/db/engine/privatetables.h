@@ -16,11 +16,12 @@ namespace PrivateTables {
 
 // For the connection that writes the rows: a table of its own in place of each of `tables`
 // (the file's declaration, with the rows held so far), and the file's views and triggers
-// over them. Called right after opening; raises the engine's failure.
+// over them. Called right after opening; raises the engine's failure and leaves the
+// connection closed.
 void keep(Connection &conn, const QStringList &tables);
 
 // For another connection of the same thread: the rows that the keeping connection holds, to
-// read only, and the file's views over them.
+// read only, and the file's views over them; a failure as for keep.
 void show(Connection &conn, const QStringList &tables);
 
 } // namespace PrivateTables
