@@ -16,7 +16,7 @@ void raiseKeyExists()
 
 void raiseBadIndex()
 {
-    throw db::AppError(db::RuntimeErr::SubscriptOutOfRange, QStringLiteral("下标越界"));
+    db::raiseSubscriptOutOfRange();
 }
 
 void raiseBadKey()

@@ -266,12 +266,12 @@ FirstStartLock::FirstStartLock()
 
 FirstStartLock::~FirstStartLock() = default;
 
-void CopyReplica(const QString &databaseFile, const QString &replicaFile)
+void CopyReplica(const QString &databaseFile, const QString &replicaFile, ReplicaFolder folder)
 {
-    if (!QFileInfo(QFileInfo(replicaFile).absolutePath()).isDir())
-        throw db::AppError(db::RuntimeErr::PathNotFound, QStringLiteral("路径未找到"));
+    if (folder == ReplicaFolder::MustExist && !QFileInfo(QFileInfo(replicaFile).absolutePath()).isDir())
+        db::raisePathNotFound();
     if (!QFileInfo(databaseFile).isFile())
-        throw db::AppError(db::RuntimeErr::FileNotFound, QStringLiteral("文件未找到"));
+        db::raiseFileNotFound();
     db::Maintenance::backupInto(databaseFile, replicaFile, db::Maintenance::Existing::Keep);
 }
 

@@ -81,10 +81,12 @@ private:
     std::unique_ptr<db::FolderLock> m_lock;
 };
 
-// The backup replica of the first start: a copy of the database whose folder must exist
-// (76 otherwise). A whole replica that is there already is kept: it may hold the only copy of
-// earlier data; one that is gone, empty or damaged is made (again). The engine's failures
-// pass unchanged, and so does the refusal while another copy backs up.
-void CopyReplica(const QString &databaseFile, const QString &replicaFile);
+// The backup replica: a copy of the database. On the first start its folder must exist (76
+// otherwise); a later start makes a folder gone since, as a backup does. A whole replica that
+// is there already is kept: it may hold the only copy of earlier data; one that is gone, empty
+// or damaged is made (again). The engine's failures pass unchanged, and so does the refusal
+// while another copy backs up.
+enum class ReplicaFolder { MustExist, Make };
+void CopyReplica(const QString &databaseFile, const QString &replicaFile, ReplicaFolder folder = ReplicaFolder::MustExist);
 
 } // namespace biz

@@ -56,7 +56,7 @@ drOrder::drOrder()
 void drOrder::SetOrderReportType(qint16 pOrderReportType)
 {
     if (pOrderReportType < 1 || pOrderReportType > 4)
-        throw db::AppError(db::RuntimeErr::SubscriptOutOfRange, QStringLiteral("下标越界"));
+        db::raiseSubscriptOutOfRange();
     m_type = pOrderReportType;
 }
 

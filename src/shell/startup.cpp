@@ -108,14 +108,15 @@ void PrepareFirstRun()
             busy = nullptr;
         } else {
             // Quietly: a first start that ended before its replica is finished, and a replica
-            // gone, empty or damaged since is made again from the database as it stands. A
-            // failure was reported by the first start, and the next backup makes the replica
-            // as well.
+            // gone (with its folder or not), empty or damaged since is made again from the
+            // database as it stands. A first start's failure was reported then; what a start
+            // still cannot mend, the next backup reports.
             try {
                 if (state == biz::FirstStart::ReplicaPending)
                     makeReplicableWithReplica();
                 else
-                    biz::CopyReplica(db::ProgramFolder::file(kDatabaseFile), db::ProgramFolder::file(kReplicaFile));
+                    biz::CopyReplica(db::ProgramFolder::file(kDatabaseFile), db::ProgramFolder::file(kReplicaFile),
+                                     biz::ReplicaFolder::Make);
             } catch (const db::AppError &) {
             }
         }

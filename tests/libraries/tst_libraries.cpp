@@ -108,6 +108,19 @@ private:
     Ref<_DBTool> m_tool;
 };
 
+// Every file under a folder with its bytes.
+QMap<QString, QByteArray> folderBytes(const QString &folder)
+{
+    QMap<QString, QByteArray> bytes;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            bytes.insert(file.fileName(), file.readAll());
+    }
+    return bytes;
+}
+
 QJsonObject findByName(const QJsonArray &list, const QString &name)
 {
     for (const QJsonValue &v : list)
@@ -144,6 +157,7 @@ private slots:
     void companyOfTheLibrary();
     void failuresThatPassUnchanged();
     void maintenanceWithoutWorkgroup();
+    void relativeNamesLikeURIsNameTheirFiles();
     void quorlixConverts();
     void unloadsOnlyWithoutLiveObjects();
     void eachThreadHasItsOwnConnection();
@@ -724,6 +738,44 @@ void TestLibraries::maintenanceWithoutWorkgroup()
     QCOMPARE(e.description(), QStringLiteral("数据备份失败！原因:数据文件(") + folder + QStringLiteral("gone.mdb)丢失"));
     QCOMPARE(errorOf([&] { lost->MakeDBReplicable(folder, QStringLiteral("gone.mdb")); }).description(),
              QStringLiteral("数据库初始化(创建复制)失败！原因:数据文件(") + folder + QStringLiteral("gone.mdb)丢失"));
+}
+
+// A client working in a folder that holds the program folders "file:x" and "x" names its
+// database relatively: the open, the backup and the compaction work on "file:x" alone.
+void TestLibraries::relativeNamesLikeURIsNameTheirFiles()
+{
+    const QString base = m_dir->path() + QLatin1Char('/');
+    for (const char *folder : {"file:x/data", "file:x/data_backup", "x/data", "x/data_backup"})
+        QVERIFY(QDir().mkpath(base + QLatin1String(folder)));
+    QVERIFY(QFile::copy(m_db, base + QStringLiteral("file:x/data/data.mdb")));
+    QVERIFY(QFile::copy(m_db, base + QStringLiteral("x/data/data.mdb")));
+    Sql(base + QStringLiteral("x/data/data.mdb"))
+        .exec("PRAGMA journal_mode=WAL; INSERT INTO customer(customerID, suo, name) VALUES (2, 'C2', '客户乙')");
+    const auto untouched = folderBytes(base + QStringLiteral("x"));
+
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(base));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    auto tool = create<_DBTool>("DBTool");
+    const auto closeAtEnd = qScopeGuard([&] { tool->CloseDBConnection(); });
+    tool->setConnectionString(QStringLiteral("file:x/data/data.mdb"));
+    tool->OpenConnection();
+    auto customers = create<_Customers>("Customers");
+    customers->GetAll();
+    QCOMPARE(customers->Count(), 1);
+
+    QCOMPARE(errorOf([&] { tool->Synchronize(QStringLiteral("file:x/data_backup/data.mdb")); }).description(), QString());
+    QCOMPARE(errorOf([&] {
+        tool->FixDatabase(QStringLiteral("file:x/data/data.mdb"), QStringLiteral("file:x/data/temp.mdb"));
+    }).description(), QString());
+
+    QVERIFY(!QFile::exists(base + QStringLiteral("file:x/data/temp.mdb")));
+    for (const char *file : {"file:x/data/data.mdb", "file:x/data_backup/data.mdb"}) {
+        Sql done(base + QLatin1String(file));
+        QCOMPARE(done.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(done.scalar(QStringLiteral("SELECT group_concat(name) FROM customer")).toString(), QStringLiteral("客户甲"));
+    }
+    QCOMPARE(folderBytes(base + QStringLiteral("x")), untouched);
 }
 
 void TestLibraries::quorlixConverts()

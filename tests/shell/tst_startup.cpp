@@ -28,6 +28,7 @@
 #include <QScopeGuard>
 #include <QToolBar>
 #include <QtTest>
+#include <unistd.h>
 
 using uitest::ScriptedMessages;
 using uitest::ScriptedModals;
@@ -134,16 +135,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content"); // of the replica; none: removed
         QTest::addColumn<bool>("halved");         // the replica's own first half instead
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("empty") << QByteArray("") << false;
-        QTest::newRow("no database") << QByteArray("not a database at all, but some text of the same length as a page") << false;
-        QTest::newRow("cut short") << QByteArray("SQLite format 3\0") << false;
-        QTest::newRow("cut in half") << QByteArray() << true;
+        QTest::addColumn<bool>("folderGone");     // data_backup/ deleted with it
+        QTest::newRow("missing") << QByteArray() << false << false;
+        QTest::newRow("empty") << QByteArray("") << false << false;
+        QTest::newRow("no database") << QByteArray("not a database at all, but some text of the same length as a page") << false << false;
+        QTest::newRow("cut short") << QByteArray("SQLite format 3\0") << false << false;
+        QTest::newRow("cut in half") << QByteArray() << true << false;
+        QTest::newRow("folder gone") << QByteArray() << false << true;
     }
     void replicaMarkedMadeIsMadeAgain()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, halved);
+        QFETCH(bool, folderGone);
         freshFolder();
         QCOMPARE(startAs(QStringLiteral("admin"), QStringLiteral("admin")), shell::StartResult::Working);
         shell::ShutDown();
@@ -154,6 +158,8 @@ private slots:
             content = whole.read(whole.size() / 2);
         }
         QFile::remove(replica);
+        if (folderGone)
+            QVERIFY(QDir(m_folder->file(QStringLiteral("data_backup"))).removeRecursively());
         if (!content.isNull()) {
             QFile f(replica);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -173,6 +179,49 @@ private slots:
             QFAIL(qPrintable(e.description()));
         }
         QCOMPARE(testdb::folderContents(m_folder->file(QStringLiteral("data"))), data);
+    }
+
+    // Where even a later start cannot make the replica, it says nothing and changes nothing:
+    // the next backup reports why.
+    void replicaThatCannotBeMadeLeavesTheStartQuiet_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::newRow("a file for the folder") << "file";
+        QTest::newRow("a folder for the replica") << "folder";
+        QTest::newRow("folder not writable") << "read-only";
+    }
+    void replicaThatCannotBeMadeLeavesTheStartQuiet()
+    {
+        QFETCH(QString, blocker);
+        if (blocker == "read-only" && ::geteuid() == 0)
+            QSKIP("root writes into any folder");
+        freshFolder();
+        QCOMPARE(startAs(QStringLiteral("admin"), QStringLiteral("admin")), shell::StartResult::Working);
+        shell::ShutDown();
+        const QString folder = m_folder->file(QStringLiteral("data_backup"));
+        const QString replica = m_folder->file(QStringLiteral("data_backup/data.mdb"));
+        QVERIFY(QDir(folder).removeRecursively());
+        if (blocker == "file") {
+            QFile f(folder);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(blocker == "folder" ? replica : folder));
+        }
+        if (blocker == "read-only")
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        const auto data = testdb::folderContents(m_folder->file(QStringLiteral("data")));
+
+        BusyWatcher busy;
+        QCOMPARE(startAs(QStringLiteral("admin"), QStringLiteral("admin")), shell::StartResult::Working);
+        shell::ShutDown();
+        QVERIFY(busy.captions.isEmpty());
+        QCOMPARE(testdb::folderContents(m_folder->file(QStringLiteral("data"))), data);
+        if (blocker == "file")
+            QVERIFY(QFileInfo(folder).isFile());
+        else
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     blocker == "folder" ? QStringList({"data.mdb", "data.mdb.lock"}) : QStringList());
     }
 
     void missingBackupFolderIsReportedAndLoginFollows()
@@ -281,7 +330,7 @@ private slots:
             f.write(QByteArray(4096, 'x'));
         }
         ScriptedMessages boxes;
-        boxes.expect(QStringLiteral("数据环连接失败！系统无法启动！原因：") + reason.arg(path));
+        boxes.expect(QStringLiteral("数据环连接失败！系统无法启动！原因：") + reason.replace(QLatin1String("%1"), path));
         QCOMPARE(shell::StartUp(), shell::StartResult::Failed);
         QCOMPARE(boxes.last().title, ui::kTitleWarn);
         QCOMPARE(boxes.last().icon, ui::MsgIcon::Critical);

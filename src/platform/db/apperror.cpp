@@ -72,6 +72,28 @@ void raiseObjectClosed()
     throw objectClosedError();
 }
 
+void raiseSubscriptOutOfRange()
+{
+    throw AppError(RuntimeErr::SubscriptOutOfRange, QStringLiteral("下标越界"));
+}
+
+void raiseFileNotFound(const QString &file)
+{
+    const QString text = QStringLiteral("文件未找到");
+    throw AppError(RuntimeErr::FileNotFound, file.isEmpty() ? text : text + QStringLiteral(": ") + file);
+}
+
+void raisePathNotFound()
+{
+    throw AppError(RuntimeErr::PathNotFound, QStringLiteral("路径未找到"));
+}
+
+void raisePrinterError(const QString &reason)
+{
+    const QString text = QStringLiteral("打印机错误");
+    throw AppError(RuntimeErr::PrinterError, reason.isEmpty() ? text : text + QStringLiteral("：") + reason);
+}
+
 void raiseNoCurrentRecord()
 {
     throw AppError(RuntimeErr::NoCurrentRecord,

@@ -65,6 +65,13 @@ AppError objectClosedError();
 [[noreturn]] void raiseObjectClosed();
 // A move or read that needs a current record where there is none.
 [[noreturn]] void raiseNoCurrentRecord();
+// An index outside what a list, a collection or a set of choices holds.
+[[noreturn]] void raiseSubscriptOutOfRange();
+// A file or folder that is not there; the file's name, when given, follows the text.
+[[noreturn]] void raiseFileNotFound(const QString &file = {});
+[[noreturn]] void raisePathNotFound();
+// The printer refused or is missing; the reason, when given, follows the text.
+[[noreturn]] void raisePrinterError(const QString &reason = {});
 
 // Base of the system's own error numbers (interface-error base, 0x80040000).
 constexpr int kErrBase = -2147221504;

@@ -15,14 +15,6 @@ namespace report {
 
 namespace {
 
-constexpr int kPrinterError = db::RuntimeErr::PrinterError;
-
-[[noreturn]] void printerError(const QString &reason = {})
-{
-    throw db::AppError(kPrinterError, reason.isEmpty() ? QStringLiteral("打印机错误")
-                                                       : QStringLiteral("打印机错误：") + reason);
-}
-
 // The print system of the machine. Its own print engine does not tell whether the queue took
 // the job, so the program spools the document itself and queues it here.
 class Cups : public PrintSystem {
@@ -82,7 +74,7 @@ PrintJob::PrintJob(const QString &title)
     } else if (const QString name = printSystem().defaultPrinter(); !name.isEmpty()) {
         m_spool = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tavrino-XXXXXX.pdf"));
         if (!m_spool->open())
-            printerError();
+            db::raisePrinterError();
         m_queue = name;
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         m_printer->setOutputFormat(QPrinter::PdfFormat);
@@ -92,7 +84,7 @@ PrintJob::PrintJob(const QString &title)
             m_printer->setPageSize(info.defaultPageSize());
     }
     if (!m_printer)
-        printerError(QStringLiteral("没有可用的打印机"));
+        db::raisePrinterError(QStringLiteral("没有可用的打印机"));
     m_printer->setDocName(title);
     m_printer->setCreator(QStringLiteral("Tavrino"));
 }
@@ -102,16 +94,16 @@ PrintJob::~PrintJob() = default;
 void PrintJob::submit()
 {
     if (m_printer->printerState() == QPrinter::Error)
-        printerError();
+        db::raisePrinterError();
     if (!m_queue.isEmpty() && printSystem().submit(m_queue, m_spool->fileName(), m_title) == 0)
-        printerError(QStringLiteral("“%1”未能送到打印机%2：%3").arg(m_title, m_queue, printSystem().refusal()));
+        db::raisePrinterError(QStringLiteral("“%1”未能送到打印机%2：%3").arg(m_title, m_queue, printSystem().refusal()));
 }
 
 void printOnDefaultPrinter(const PageSource &pages)
 {
     PrintJob job(pages.documentTitle());
     if (!pages.paint(job.printer()))
-        printerError();
+        db::raisePrinterError();
     job.submit();
 }
 

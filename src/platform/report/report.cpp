@@ -16,11 +16,6 @@ namespace report {
 
 namespace {
 
-[[noreturn]] void subscriptOutOfRange()
-{
-    throw db::AppError(db::RuntimeErr::SubscriptOutOfRange, QStringLiteral("下标越界"));
-}
-
 // A4 in twips.
 constexpr QSize kPaper(11906, 16838);
 
@@ -69,7 +64,7 @@ Control &Section::Controls(const QString &name)
     for (Control &c : m_controls)
         if (c.name.compare(name, Qt::CaseInsensitive) == 0)
             return c;
-    subscriptOutOfRange();
+    db::raiseSubscriptOutOfRange();
 }
 
 const Control &Section::Controls(const QString &name) const
@@ -114,7 +109,7 @@ public:
     Page page(int index) const
     {
         if (index < 0 || index >= pageCount())
-            subscriptOutOfRange();
+            db::raiseSubscriptOutOfRange();
         Page page;
         int y = m_top;
         if (index == 0)
@@ -380,7 +375,7 @@ Section &Report::Sections(const QString &name)
     for (const auto &s : m_sections)
         if (s->name().compare(name, Qt::CaseInsensitive) == 0)
             return *s;
-    subscriptOutOfRange();
+    db::raiseSubscriptOutOfRange();
 }
 
 std::unique_ptr<ReportPages> Report::pages() const

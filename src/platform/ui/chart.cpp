@@ -35,10 +35,6 @@ constexpr double kScreenDpi = 1440.0 / kTwipsPerPixel;
     throw db::AppError(db::RuntimeErr::InvalidPropertyValue, QStringLiteral("无效属性值"));
 }
 
-[[noreturn]] void printerError()
-{
-    throw db::AppError(db::RuntimeErr::PrinterError, QStringLiteral("打印机错误"));
-}
 
 } // namespace
 
@@ -430,7 +426,7 @@ void Chart::Print(QPrinter &printer, const QPoint &topLeftTwips)
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        printerError();
+        db::raisePrinterError();
     const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     const QPointF origin = QPointF(topLeftTwips) / kTwipsPerPixel * printer.resolution() / kScreenDpi;
     // The picture keeps its size on screen unless that is wider than the page.
@@ -459,7 +455,7 @@ void Chart::Print(QPrinter &printer, const QPoint &topLeftTwips)
     for (const QStringList &cells : rows) {
         if (y + metrics.height() > page.height()) {
             if (!printer.newPage())
-                printerError();
+                db::raisePrinterError();
             y = 0;
         }
         double x = origin.x();
@@ -470,7 +466,7 @@ void Chart::Print(QPrinter &printer, const QPoint &topLeftTwips)
         y += metrics.height();
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        printerError();
+        db::raisePrinterError();
 }
 
 } // namespace ui

@@ -342,7 +342,7 @@ int DataGrid::rowCount() const
 void DataGrid::requireColumn(int column) const
 {
     if (column < 0 || column >= columnCount())
-        throw db::AppError(db::RuntimeErr::SubscriptOutOfRange, QStringLiteral("下标越界"));
+        db::raiseSubscriptOutOfRange();
 }
 
 void DataGrid::setColumnCaption(int column, const QString &caption)

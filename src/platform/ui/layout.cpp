@@ -70,11 +70,6 @@ bool writeSlot(QObject *control, int slot, double twips)
     return true;
 }
 
-[[noreturn]] void outOfRange()
-{
-    throw db::AppError(db::RuntimeErr::SubscriptOutOfRange, QStringLiteral("下标越界"));
-}
-
 } // namespace
 
 void ControlRatios::ReDim(int rows)
@@ -85,14 +80,14 @@ void ControlRatios::ReDim(int rows)
 double ControlRatios::at(int row, int slot) const
 {
     if (!hasRow(row) || slot < 0 || slot > 3)
-        outOfRange();
+        db::raiseSubscriptOutOfRange();
     return m_rows[row][slot];
 }
 
 void ControlRatios::set(int row, int slot, double value)
 {
     if (!hasRow(row) || slot < 0 || slot > 3)
-        outOfRange();
+        db::raiseSubscriptOutOfRange();
     m_rows[row][slot] = value;
 }
 

@@ -14,9 +14,9 @@ QPixmap LoadPicture(const QString &relativePath)
 {
     const QFileInfo file(db::ProgramFolder::file(relativePath));
     if (!file.dir().exists())
-        throw db::AppError(db::RuntimeErr::PathNotFound, QStringLiteral("路径未找到"));
+        db::raisePathNotFound();
     if (!file.isFile())
-        throw db::AppError(db::RuntimeErr::FileNotFound, QStringLiteral("文件未找到"));
+        db::raiseFileNotFound();
     QPixmap picture(file.filePath());
     if (picture.isNull())
         throw db::AppError(481, QStringLiteral("无效图片"));

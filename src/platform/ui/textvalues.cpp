@@ -11,11 +11,6 @@ namespace ui {
 
 namespace {
 
-[[noreturn]] void overflow()
-{
-    throw db::AppError(db::RuntimeErr::Overflow, QStringLiteral("溢出"));
-}
-
 // A typed number as exact decimal digits.
 struct Decimal {
     bool negative = false;
@@ -54,7 +49,7 @@ qint64 roundHalfEven(const Decimal &d, qint64 limit)
     while (whole.size() > 1 && whole.front() == QLatin1Char('0'))
         whole.remove(0, 1);
     if (whole.size() > 18)
-        overflow();
+        db::raiseOverflow();
     qint64 n = whole.isEmpty() ? 0 : whole.toLongLong();
     const QString &f = d.fraction;
     if (!f.isEmpty() && f.front() >= QLatin1Char('5')) {
@@ -64,7 +59,7 @@ qint64 roundHalfEven(const Decimal &d, qint64 limit)
             ++n;
     }
     if (n > limit + (d.negative ? 1 : 0))
-        overflow();
+        db::raiseOverflow();
     return d.negative ? -n : n;
 }
 
@@ -117,7 +112,7 @@ db::Currency CCur(const QString &text)
     while (whole.size() > 1 && whole.front() == QLatin1Char('0'))
         whole.remove(0, 1);
     if (whole.size() > 15) // beyond what money holds
-        overflow();
+        db::raiseOverflow();
     QString plain = (d.negative ? QStringLiteral("-") : QString()) + (whole.isEmpty() ? QStringLiteral("0") : whole);
     if (!d.fraction.isEmpty())
         plain += QLatin1Char('.') + d.fraction;

@@ -35,6 +35,15 @@ int useWriteAheadLog(sqlite3 *db)
 }
 } // namespace
 
+QString engineFileName(const QString &path)
+{
+    // Debian's engine reads every name that begins with "file:" as a URI, whatever the open's
+    // flags; only such a name can, so "./" in front keeps a relative one a plain file name.
+    if (path.startsWith(QLatin1String("file:")))
+        return QStringLiteral("./") + path;
+    return path;
+}
+
 QString quoteIdent(const QString &name)
 {
     QString q = name;
@@ -62,15 +71,10 @@ void Connection::Open(const QString &path, OpenMode mode)
     sqlite3 *handle = nullptr;
     // Every connection lives on the one thread that made it: no locking per call.
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
-    QString name = path;
-    if (mode == OpenMode::Database) {
-        // Names as URIs let the database's connection attach rows kept in memory (PrivateTables);
-        // a path that would read as one still names the file.
+    // Names as URIs let the database's connection attach rows kept in memory (PrivateTables).
+    if (mode == OpenMode::Database)
         flags |= SQLITE_OPEN_URI;
-        if (name.startsWith(QLatin1String("file:")))
-            name.prepend(QLatin1String("./"));
-    }
-    if (sqlite3_open_v2(name.toUtf8().constData(), &handle, flags, clockVfsName()) != SQLITE_OK) {
+    if (sqlite3_open_v2(engineFileName(path).toUtf8().constData(), &handle, flags, clockVfsName()) != SQLITE_OK) {
         const QString msg = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
         sqlite3_close(handle);
         m_lock.release();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engineonly.h"
+
 #include "folderlock.h"
 
 #include <QByteArray>
@@ -97,6 +99,10 @@ private:
     FolderLock m_lock;
     int m_savepoints = 0;
 };
+
+// What the engine is handed for a file's path, wherever it opens one (a connection, the target
+// of VACUUM INTO): always that file, whatever characters its name holds.
+QString engineFileName(const QString &path);
 
 // Quotes a name for SQL ("order" stays a table name).
 QString quoteIdent(const QString &name);

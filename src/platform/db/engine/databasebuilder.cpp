@@ -16,11 +16,16 @@
 namespace db {
 
 namespace {
+[[noreturn]] void cannotWrite(const QString &file)
+{
+    throw AppError(RuntimeErr::PathNotFound, QStringLiteral("无法写入 %1").arg(file));
+}
+
 QString resourceText(const QString &name)
 {
     QFile f(QStringLiteral(":/tavrino/data/") + name);
     if (!f.open(QIODevice::ReadOnly))
-        throw AppError(RuntimeErr::FileNotFound, QStringLiteral("文件未找到: %1").arg(name));
+        raiseFileNotFound(name);
     return QString::fromUtf8(f.readAll());
 }
 } // namespace
@@ -40,7 +45,7 @@ void DatabaseBuilder::build(const QString &folder)
     {
         QFile out(settingsPath);
         if (!out.open(QIODevice::WriteOnly))
-            throw AppError(RuntimeErr::PathNotFound, QStringLiteral("无法写入 %1").arg(settingsPath));
+            cannotWrite(settingsPath);
         out.write(resourceText(settingsFileName()).toUtf8());
     }
 
@@ -65,7 +70,7 @@ void DatabaseBuilder::build(const QString &folder)
     }
     QFile::remove(dbPath);
     if (!QFile::rename(temp, dbPath))
-        throw AppError(RuntimeErr::PathNotFound, QStringLiteral("无法写入 %1").arg(dbPath));
+        cannotWrite(dbPath);
 
     QSettings settings(settingsPath, QSettings::IniFormat);
     const QString mdw = dataDir + QStringLiteral("/Secured.mdw");
@@ -87,11 +92,11 @@ bool copyWhereMissing(const QString &from, const QString &to)
         QFile in(from);
         QFile out(temp);
         if (!in.open(QIODevice::ReadOnly))
-            throw AppError(RuntimeErr::FileNotFound, QStringLiteral("文件未找到: %1").arg(from));
+            raiseFileNotFound(from);
         if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) != in.size() || !out.flush()
             || ::fsync(out.handle()) != 0) {
             out.remove();
-            throw AppError(RuntimeErr::PathNotFound, QStringLiteral("无法写入 %1").arg(temp));
+            cannotWrite(temp);
         }
     }
     // QFile::rename never replaces an existing file.
@@ -99,7 +104,7 @@ bool copyWhereMissing(const QString &from, const QString &to)
         return true;
     QFile::remove(temp);
     if (!QFileInfo::exists(to))
-        throw AppError(RuntimeErr::PathNotFound, QStringLiteral("无法写入 %1").arg(to));
+        cannotWrite(to);
     return false;
 }
 } // namespace

@@ -29,11 +29,6 @@ bool atomicRename(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-[[noreturn]] void missing(const QString &path)
-{
-    throw AppError(RuntimeErr::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
-}
-
 [[noreturn]] void engineError(sqlite3 *h)
 {
     throw AppError(RuntimeErr::GenericFailure, QString::fromUtf8(h ? sqlite3_errmsg(h) : "out of memory"));
@@ -105,7 +100,7 @@ void Maintenance::setRenameForTesting(std::function<bool(const QString &, const 
 void Maintenance::backupInto(const QString &source, const QString &target, Existing existing)
 {
     if (!QFileInfo(source).isFile())
-        missing(source);
+        raiseFileNotFound(source);
     LocalDisk::require(source);
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
@@ -145,7 +140,7 @@ void Maintenance::compactInPlace(const QString &source, const QString &target)
         // Without the database, a target left behind may be the only copy of it.
         if (QFileInfo::exists(target))
             throw AppError(RuntimeErr::GenericFailure, QStringLiteral("File '%1' already exists.").arg(target));
-        missing(source);
+        raiseFileNotFound(source);
     }
     LocalDisk::require(source);
     // Held until the new file has taken the old one's place: no program opens the old one meanwhile.
@@ -177,7 +172,7 @@ void Maintenance::compactInPlace(const QString &source, const QString &target)
         // compaction that was stopped: the database was never deleted for it.
         removeDatabaseFile(target);
         wrote = true;
-        src.Execute(QStringLiteral("VACUUM INTO ?1"), {target});
+        src.Execute(QStringLiteral("VACUUM INTO ?1"), {engineFileName(target)});
     } catch (...) {
         if (wrote)
             removeDatabaseFile(target);
@@ -192,7 +187,7 @@ void Maintenance::compactInPlace(const QString &source, const QString &target)
 QString Maintenance::readProperty(const QString &databaseFile, const QString &name)
 {
     if (!QFileInfo(databaseFile).isFile())
-        missing(databaseFile);
+        raiseFileNotFound(databaseFile);
     Connection file;
     file.Open(databaseFile, OpenMode::File);
     Statement stmt(file, QStringLiteral("SELECT value FROM db_property WHERE name=?1"), {name});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engineonly.h"
+
 #include <QString>
 #include <functional>
 

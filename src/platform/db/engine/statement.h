@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engineonly.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engineonly.h"
+
 namespace db {
 
 class Connection;
