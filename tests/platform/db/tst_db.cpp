@@ -631,6 +631,53 @@ private slots:
         QVERIFY(!c.isOpen());
     }
 
+    // A relative name that would read as a URI names its own file in every open of the engine,
+    // never the file the URI would name (the decoy).
+    void namesThatReadAsURIsStayFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("decoy");
+        QTest::newRow("file:") << "file:plain.db" << "plain.db";
+        QTest::newRow("?") << "file:query.db?mode=ro" << "query.db";
+        QTest::newRow("#") << "file:frag.db#x" << "frag.db";
+        QTest::newRow("%") << "file:%41.db" << "A.db";
+    }
+    void namesThatReadAsURIsStayFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, decoy);
+        QTemporaryDir dir;
+        auto marked = [&](const QString &file, const char *mark) {
+            db::Connection c;
+            c.Open(dir.filePath(file), db::OpenMode::Create);
+            c.ExecuteScript(QStringLiteral("CREATE TABLE m(v TEXT); INSERT INTO m VALUES('%1');").arg(QLatin1String(mark)));
+        };
+        marked(decoy, "decoy");
+        marked(name, "mine");
+        const auto decoyBytes = testdb::folderContents(dir.path()).value(decoy);
+        QVERIFY(!decoyBytes.isEmpty());
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+
+        auto mark = [](const QString &file) {
+            db::Connection c;
+            c.Open(file, db::OpenMode::File);
+            return c.scalar(QStringLiteral("SELECT v FROM m")).toString();
+        };
+        QCOMPARE(mark(name), QStringLiteral("mine"));
+        db::Maintenance::backupInto(name, name + QStringLiteral(".replica"));
+        QCOMPARE(mark(name + QStringLiteral(".replica")), QStringLiteral("mine"));
+        db::Maintenance::compactInPlace(name, name + QStringLiteral(".tmp"));
+        QCOMPARE(mark(name), QStringLiteral("mine"));
+        QVERIFY(!QFile::exists(name + QStringLiteral(".tmp")));
+
+        const auto files = testdb::folderContents(dir.path());
+        QCOMPARE(files.value(decoy), decoyBytes);
+        for (const QString &file : files.keys())
+            QVERIFY2(file == decoy || file.startsWith(name), qPrintable(file));
+    }
+
     // The folder that holds the database decides, by the type the mount table gives its file
     // system: a refused one is left exactly as it was, by opening, backup and compaction alike.
     void networkFileSystems_data()
