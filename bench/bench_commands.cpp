@@ -58,16 +58,7 @@ int main(int argc, char **argv)
     SharedConnection().ExecuteScript(QString::fromUtf8(kScratch));
     DataEnvironment &de = deReport();
     const auto statement = [&](const QByteArray &sql, std::initializer_list<QVariant> values = {}) {
-        sqlite3_stmt *s = bound(raw.prepare(sql), values);
-        return Side([&raw, s](Rows *out) { readRows(raw, s, out); });
-    };
-    // The program's side: a command of the data environment, its rows for the check.
-    const auto command = [&](const QString &name, const std::function<void()> &run) {
-        return Side([&de, name, run](Rows *out) {
-            run();
-            if (out)
-                *out = rowsOf(de.Recordsets(QStringLiteral("rs") + name));
-        });
+        return rawRows(raw, sql, values);
     };
 
     // The four arrears reports.

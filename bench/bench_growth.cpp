@@ -1,9 +1,11 @@
 // How the cost grows with the history: the same work on databases of 10,000, 100,000 and
-// 1,000,000 order lines (bigdata.sql at three sizes). The one-customer arrears report reads
+// 1,000,000 order lines (bigdata.sql at three sizes), against a hand-written statement from
+// the tables that gives the same rows (checked first), read whole straight from SQLite on a
+// handle opened as the program opens its database. The one-customer arrears report reads
 // one customer whose March 2004 is the same at every size (40 orders, 27 of them open): its
 // cost should stay flat. The stock list lists every lot (one per goods-in line, so it grows
 // with the history by nature) and the stock window's opening query finds none. Each size
-// prints its time and the raw statement's.
+// prints the best of several runs of each side.
 #include "bigdata.h"
 #include "businessbench.h"
 #include "stockproduct.h"
@@ -37,6 +39,7 @@ COMMIT;
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const QString marchStart = QString::fromLatin1(kMarchStart), marchEnd = QString::fromLatin1(kMarchEnd);
     for (const int lines : {10000, 100000, 1000000}) {
         QTemporaryDir dir;
         fillBigDatabase(dir.path(), lines);
@@ -51,25 +54,17 @@ int main(int argc, char **argv)
         SharedDBTool()->OpenConnection();
         deReport().Initialize();
         {
-            Raw raw(path);
+            Raw raw(path, Raw::Open::AsProgram);
             const std::string size = lines >= 1000000 ? "1m" : std::to_string(lines / 1000) + "k";
-            DataEnvironment &de = deReport();
-            de.CustomerArrearage_Group(kMarch1, kMarch31, 100001);
-            std::printf("growth_customer_arrears_%s: rows=%d\n", size.c_str(),
-                        de.Recordsets(QStringLiteral("rsCustomerArrearage_Group"))->RecordCount());
-            sqlite3_stmt *arrears = raw.prepare(withCondition(kCustomerArrears, "o.customerID = ?3 AND "));
-            compare("growth_customer_arrears_" + size, [&] { de.CustomerArrearage_Group(kMarch1, kMarch31, 100001); },
-                    [&] { readAll(raw, arrears, "2004-03-01", "2004-03-31", 100001); });
-            sqlite3_stmt *all = raw.prepare(kStockAll), *byName = raw.prepare(kStockByName);
-            compare("growth_stock_list_" + size, [] { StockProducts().GetAll(); }, [&] { readAll(raw, all, {}); });
-            compare("growth_stock_query_" + size, [] {
-                QString op = QStringLiteral("=");
-                QVariant v = QStringLiteral("0");
-                StockProducts().StockProductQuery(QStringLiteral("productDes.name "), op, v, QString(), isExp);
-            }, [&] { readAll(raw, byName, {}); });
-            sqlite3_finalize(arrears);
-            sqlite3_finalize(all);
-            sqlite3_finalize(byName);
+            compare("growth_customer_arrears_" + size,
+                    command(QStringLiteral("CustomerArrearage_Group"),
+                            [] { deReport().CustomerArrearage_Group(kMarch1, kMarch31, 100001); }),
+                    rawRows(raw, withCondition(kCustomerArrears, "o.customerID = ?3 AND "), {marchStart, marchEnd, 100001}));
+            compare("growth_stock_list_" + size, listed(&StockProducts::GetAll), rawRows(raw, kStockAll));
+            // Sorted by the one name all its lots share.
+            compare("growth_stock_query_" + size,
+                    asked(&StockProducts::StockProductQuery, "productDes.name ", "=", QStringLiteral("0"), "", isExp),
+                    rawRows(raw, kStockByName), Match::AnyOrder);
         }
         deReport().ShutDown();
         SharedDBTool()->CloseDBConnection();

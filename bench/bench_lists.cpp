@@ -33,34 +33,6 @@ UPDATE MAX_ID SET maxID = (SELECT MAX(stockProductID) FROM stockProduct) WHERE t
 COMMIT;
 )";
 
-// The program's side: a list member of a new collection, its rows for the check.
-template <class C>
-Side listed(void (C::*member)())
-{
-    return [=](Rows *out) {
-        C c;
-        (c.*member)();
-        if (out)
-            *out = rowsOf(c.Recordset());
-    };
-}
-
-// The program's side of a query, asked as its window asks it (operator and value in variables
-// of its own).
-template <class C, class... Params, class... Args>
-Side asked(void (C::*member)(const QString &, QString &, QVariant &, const QString &, Params...), const char *field,
-           const char *op, const QVariant &value, const char *sort, Args... rest)
-{
-    return [=](Rows *out) {
-        C c;
-        QString o = QString::fromLatin1(op);
-        QVariant v = value;
-        (c.*member)(QString::fromLatin1(field), o, v, QString::fromLatin1(sort), rest...);
-        if (out)
-            *out = rowsOf(c.Recordset());
-    };
-}
-
 // One figure of a member.
 Side figure(const std::function<db::Currency()> &member)
 {
@@ -78,9 +50,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     Raw raw(openBusinessDatabase(dir.path(), kStockFill), Raw::Open::AsProgram);
-    const auto rawSide = [&](sqlite3_stmt *s) { return Side([&raw, s](Rows *out) { readRows(raw, s, out); }); };
     const auto statement = [&](const QByteArray &sql, std::initializer_list<QVariant> values = {}) {
-        return rawSide(bound(raw.prepare(sql), values));
+        return rawRows(raw, sql, values);
     };
 
     // Stock lots.

@@ -1,9 +1,10 @@
 // Every list and query a window runs when it opens (and the lists its buttons show), through
-// the business classes, against a hand-written statement served by the indexes that gives the
-// same rows, read whole straight from SQLite; on the large database of bigdata.sql (100,000
-// customers, 1,000,000 order lines over 2004 and 2005, 200,000 lots). Ranges are March 2004
-// (what the windows are usually asked for). The two sides take turns; each prints its best of
-// several runs. Usage: bench_opening [FOLDER made by bench_bigdata]
+// the business classes, against a hand-written statement from the tables, served by the
+// indexes, that gives the same rows (checked first), read whole straight from SQLite on a
+// handle opened as the program opens its database; on the large database of bigdata.sql
+// (100,000 customers, 1,000,000 order lines over 2004 and 2005, 200,000 lots). Ranges are
+// March 2004 (what the windows are usually asked for). The two sides take turns; each prints
+// its best of several runs. Usage: bench_opening [FOLDER made by bench_bigdata]
 #include "bigdata.h"
 #include "businessbench.h"
 #include "customer.h"
@@ -47,23 +48,8 @@ const char *const kOperators =
     "SELECT o.operatorID, o.name, r.roleDes FROM operator o LEFT JOIN role r ON r.roleID = o.roleID ORDER BY o.operatorID";
 const char *const kFundStates = "SELECT fundStateID, stateDes FROM fundState WHERE fundStateID BETWEEN ?1 AND ?2 ORDER BY fundStateID";
 
-// A window's opening query asks for document number 0 within today.
-const char *const kOrderByNumber =
-    "SELECT o.orderID, c.name, o.orderDate, (SELECT ROUND(SUM(d.price * d.quantity), 4) FROM orderDet d WHERE d.orderID = o.orderID), "
-    "o.actualIncome, f.stateDes, e.name, o.stocker, o.qualitier, p.name, o.systemDate, o.remark "
-    "FROM \"order\" o JOIN customer c ON c.customerID = o.customerID JOIN employee e ON e.employeeID = o.employeeID "
-    "JOIN fundState f ON f.fundStateID = o.fundStateID JOIN operator p ON p.operatorID = o.operatorID "
-    "WHERE o.orderID = 0 AND EXISTS (SELECT 1 FROM orderDet d WHERE d.orderID = o.orderID)";
-const char *const kRecordByNumber =
-    "SELECT r.productEnterRecordID, s.name, r.enterDate, r.invoiceCode, "
-    "(SELECT ROUND(SUM(d.price * d.quantity), 4) FROM productEnterRecordDet d WHERE d.productEnterRecordID = r.productEnterRecordID), "
-    "r.actualPayment, f.stateDes, r.checker, r.qualitier, p.name, r.systemDate, r.remark "
-    "FROM productEnterRecord r JOIN supplier s ON s.supplierID = r.supplierID JOIN fundState f ON f.fundStateID = r.fundStateID "
-    "JOIN operator p ON p.operatorID = r.operatorID "
-    "WHERE r.productEnterRecordID = 0 AND EXISTS (SELECT 1 FROM productEnterRecordDet d WHERE d.productEnterRecordID = r.productEnterRecordID)";
-
-// One customer's orders of a range, what is owed on each and in all: what a click on a
-// customer in the arrears window reads.
+// One customer's orders of a range, what is owed on each in ten-thousandths: what a click on
+// a customer in the arrears window reads.
 const char *const kCustomerOwed =
     "SELECT o.orderID, (SELECT SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) FROM orderDet d WHERE d.orderID = o.orderID) "
     "- CAST(ROUND(o.actualIncome * 10000) AS INTEGER) FROM \"order\" o "
@@ -73,62 +59,64 @@ const char *const kSupplierOwed =
     "WHERE d.productEnterRecordID = r.productEnterRecordID) - CAST(ROUND(r.actualPayment * 10000) AS INTEGER) "
     "FROM productEnterRecord r WHERE r.supplierID = ?3 AND r.enterDate BETWEEN ?1 AND ?2 || ' 23:59:59'";
 
+// What is owed on each document, which the program hands over by document in no order: a
+// row of the document and its ten-thousandths each, sorted as the raw side's are for the
+// check.
+Rows owedRows(const QHash<qint32, db::Currency> &owed)
+{
+    Rows rows;
+    for (auto it = owed.begin(); it != owed.end(); ++it)
+        rows += figures({it.key(), qlonglong(it.value().raw())});
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    Raw raw(openBigDatabase(dir.path(), givenFolder()));
-    const auto same = [&](const char *sql) { return raw.prepare(QByteArray(sql)); };
+    Raw raw(openBigDatabase(dir.path(), givenFolder()), Raw::Open::AsProgram);
+    const auto statement = [&](const QByteArray &sql, std::initializer_list<QVariant> values = {}) {
+        return rawRows(raw, sql, values);
+    };
 
     // The master lists (their windows, the query windows' pick lists, the arrears trees).
-    const auto list = [&](const std::string &name, const std::function<void()> &project, const char *sql) {
-        sqlite3_stmt *s = same(sql);
-        compare(name, project, [&] { readAll(raw, s, {}); });
+    compare("open_customers_all", listed<Customers>(&Customers::GetAll), statement(kCustomers));
+    compare("open_suppliers_all", listed<Suppliers>(&Suppliers::GetAll), statement(kSuppliers));
+    compare("open_manufacturers_all", listed<Manufacturers>(&Manufacturers::GetAll), statement(kManufacturers));
+    compare("open_employees_all", listed<Employees>(&Employees::GetAll), statement(kEmployees));
+    compare("open_products_all", listed<ProductDess>(&ProductDess::GetAll), statement(kProducts));
+    compare("open_operators_all", listed(&Operators::GetAll), statement(kOperators));
+    // The states reach their pick lists only as data members.
+    const auto states = [](void (FundStates::*member)(), const char *dataMember) {
+        return Side([=](Rows *out) {
+            FundStates s;
+            (s.*member)();
+            if (out)
+                *out = rowsOf(s.GetDataMember(QString::fromLatin1(dataMember)));
+        });
     };
-    {
-        Customers all;
-        all.GetAll();
-        std::printf("open_customers_all: rows=%d\n", all.Recordset()->RecordCount());
-    }
-    list("open_customers_all", [] { Customers().GetAll(); }, kCustomers);
-    list("open_suppliers_all", [] { Suppliers().GetAll(); }, kSuppliers);
-    list("open_manufacturers_all", [] { Manufacturers().GetAll(); }, kManufacturers);
-    list("open_employees_all", [] { Employees().GetAll(); }, kEmployees);
-    list("open_products_all", [] { ProductDess().GetAll(); }, kProducts);
-    list("open_operators_all", [] { Operators().GetAll(); }, kOperators);
-    sqlite3_stmt *states = same(kFundStates);
-    compare("open_fundstates_order", [] { FundStates().GetFundStatesOrder(); }, [&] {
-        sqlite3_bind_int(states, 1, 4), sqlite3_bind_int(states, 2, 6);
-        readAll(raw, states, {});
-    });
-    compare("open_fundstates_goodsin", [] { FundStates().GetFundStatesEnterRecord(); }, [&] {
-        sqlite3_bind_int(states, 1, 1), sqlite3_bind_int(states, 2, 3);
-        readAll(raw, states, {});
-    });
+    compare("open_fundstates_order", states(&FundStates::GetFundStatesOrder, "FundStatesOrder"), statement(kFundStates, {4, 6}));
+    compare("open_fundstates_goodsin", states(&FundStates::GetFundStatesEnterRecord, "FundStateEnterOrder"),
+            statement(kFundStates, {1, 3}));
 
-    // The query windows' opening queries.
+    // The query windows' opening queries: document number 0 within today, and the lots with
+    // an expiry date of the product named "0", sorted by the name they all share.
     const QDate today = QDate::currentDate();
-    sqlite3_stmt *orderNumber = same(kOrderByNumber);
-    compare("open_query_orders", [&] {
-        QString op = QStringLiteral("=");
-        QVariant v = 0;
-        Orders().OrderQuery(QStringLiteral("order.orderID"), op, v, QStringLiteral("DESC"), today, today);
-    }, [&] { readAll(raw, orderNumber, {}); });
-    sqlite3_stmt *recordNumber = same(kRecordByNumber);
-    compare("open_query_goodsin", [&] {
-        QString op = QStringLiteral("=");
-        QVariant v = 0;
-        ProductEnterRecords().ProductEnterRecordQuery(QStringLiteral("productEnterRecord.productEnterRecordID "), op, v,
-                                                      QStringLiteral("DESC"), today, today);
-    }, [&] { readAll(raw, recordNumber, {}); });
-    sqlite3_stmt *stockName = same(kStockByName);
-    compare("open_query_stock", [&] {
-        QString op = QStringLiteral("=");
-        QVariant v = QStringLiteral("0");
-        StockProducts().StockProductQuery(QStringLiteral("productDes.name "), op, v, QString(), isExp);
-    }, [&] { readAll(raw, stockName, {}); });
+    const QString todayText = dayText(today);
+    compare("open_query_orders", asked(&Orders::OrderQuery, "order.orderID", "=", 0, "DESC", today, today),
+            statement(withCondition(kOrderQuery, "o.orderID = ?1 AND o.orderDate BETWEEN ?2 AND ?3", "o.orderID DESC"),
+                      {0, todayText, todayText}));
+    compare("open_query_goodsin",
+            asked(&ProductEnterRecords::ProductEnterRecordQuery, "productEnterRecord.productEnterRecordID ", "=", 0, "DESC",
+                  today, today),
+            statement(withCondition(kRecordQuery, "r.productEnterRecordID = ?1 AND r.enterDate BETWEEN ?2 AND ?3",
+                                    "r.productEnterRecordID DESC"),
+                      {0, todayText, todayText}));
+    compare("open_query_stock", asked(&StockProducts::StockProductQuery, "productDes.name ", "=", QStringLiteral("0"), "", isExp),
+            statement(kStockByName), Match::AnyOrder);
 
     // A click on a partner in the arrears windows: its documents of the range and what is
     // owed on each. Customer 8 is one of the large ones (28 open orders in March 2004).
@@ -136,34 +124,43 @@ int main(int argc, char **argv)
     customer.setID(8);
     Supplier supplier;
     supplier.setID(8);
-    sqlite3_stmt *customerOrders = same(kCustomerOrders), *customerOwed = same(kCustomerOwed);
-    compare("arrears_customer_documents", [&] {
+    const QString marchStart = QString::fromLatin1(kMarchStart), marchEnd = QString::fromLatin1(kMarchEnd);
+    // The documents in their order, then what each owes, sorted only for the check.
+    const auto documents = [&](const char *listSql, const char *owedSql) {
+        return Side([&raw, list = prepared(raw, listSql, {marchStart, marchEnd, 8}),
+                     owed = prepared(raw, owedSql, {marchStart, marchEnd, 8})](Rows *out) {
+            readRows(raw, list.get(), out);
+            Rows each;
+            readRows(raw, owed.get(), out ? &each : nullptr);
+            if (out) {
+                std::sort(each.begin(), each.end());
+                *out += each;
+            }
+        });
+    };
+    compare("arrears_customer_documents", [&](Rows *out) {
         Orders orders;
         orders.GetByCustomer(customer, kMarch1, kMarch31);
-        orders.ArrearageByCustomer(customer, kMarch1, kMarch31);
-    }, [&] { readAll(raw, customerOrders, kMarchStart, kMarchEnd, 8), readAll(raw, customerOwed, kMarchStart, kMarchEnd, 8); });
-    sqlite3_stmt *supplierRecords = same(kSupplierRecords), *supplierOwed = same(kSupplierOwed);
-    compare("arrears_supplier_documents", [&] {
+        const QHash<qint32, db::Currency> owed = orders.ArrearageByCustomer(customer, kMarch1, kMarch31);
+        if (out)
+            *out = rowsOf(orders.Recordset()) + owedRows(owed);
+    }, documents(kCustomerOrders, kCustomerOwed));
+    compare("arrears_supplier_documents", [&](Rows *out) {
         ProductEnterRecords records;
         records.GetBySupplier(supplier, kMarch1, kMarch31);
-        records.ArrearageBySupplier(supplier, kMarch1, kMarch31);
-    }, [&] { readAll(raw, supplierRecords, kMarchStart, kMarchEnd, 8), readAll(raw, supplierOwed, kMarchStart, kMarchEnd, 8); });
+        const QHash<qint32, db::Currency> owed = records.ArrearageBySupplier(supplier, kMarch1, kMarch31);
+        if (out)
+            *out = rowsOf(records.Recordset()) + owedRows(owed);
+    }, documents(kSupplierRecords, kSupplierOwed));
 
     // The stock lists of the stock windows' buttons.
-    {
-        StockProducts lots;
-        lots.GetStockProductsExpState();
-        std::printf("list_stock_exp_state: rows=%d\n", lots.Recordset()->RecordCount());
-    }
-    list("list_stock_all", [] { StockProducts().GetAll(); }, kStockAll);
-    const auto expiryList = [&](const std::string &name, void (StockProducts::*member)(), const char *condition) {
-        sqlite3_stmt *s = raw.prepare(withCondition(kExpiry, condition));
-        compare(name, [&] { (StockProducts().*member)(); }, [&] { readAll(raw, s, {}); });
-    };
-    expiryList("list_stock_exp_state", &StockProducts::GetStockProductsExpState, "");
-    expiryList("list_stock_expired", &StockProducts::GetStockProductDisableExp, "WHERE days < 0");
-    expiryList("list_stock_warning", &StockProducts::GetStockProductHasEnterExpLimit, "WHERE days >= 0 AND days <= warning");
-    list("list_stock_pandian", [] { StockProducts().StockProductPanDian(); }, kPanDian);
+    compare("list_stock_all", listed(&StockProducts::GetAll), statement(kStockAll));
+    compare("list_stock_exp_state", listed(&StockProducts::GetStockProductsExpState), statement(withCondition(kExpiry, "")));
+    compare("list_stock_expired", listed(&StockProducts::GetStockProductDisableExp),
+            statement(withCondition(kExpiry, "WHERE days < 0")));
+    compare("list_stock_warning", listed(&StockProducts::GetStockProductHasEnterExpLimit),
+            statement(withCondition(kExpiry, "WHERE days >= 0 AND days <= warning")));
+    compare("list_stock_pandian", listed(&StockProducts::StockProductPanDian), statement(kPanDian));
 
     SharedDBTool()->CloseDBConnection();
     return 0;

@@ -158,8 +158,7 @@ int main(int argc, char **argv)
     const QString marchStart = QString::fromLatin1(kMarchStart), marchEnd = QString::fromLatin1(kMarchEnd);
     const QString yearStart = QString::fromLatin1(kYearStart), yearEnd = QString::fromLatin1(kYearEnd);
     const auto statement = [&](const QByteArray &sql, std::initializer_list<QVariant> values) {
-        sqlite3_stmt *s = bound(raw.prepare(sql), values);
-        return Side([&raw, s](Rows *out) { readRows(raw, s, out); });
+        return rawRows(raw, sql, values);
     };
     const auto overYear = [&](const QByteArray &sql) { return statement(sql, {yearStart, yearEnd}); };
     // March and the year.

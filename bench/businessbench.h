@@ -1,11 +1,13 @@
 #pragma once
 
 // What the benches of the business classes share: three years of business (2003 to 2005) in
-// the program's database, the raw side's reading, and the comparison, which checks that both
+// the program's database, the two sides of a case (a list, a query or a report command of the
+// program; a statement read whole by SQLite), and the comparison, which checks that both
 // sides give the same rows before it times them.
 #include "databasebuilder.h"
 #include "dbtool.h"
 #include "dbvalues.h"
+#include "dereport.h"
 #include "programfolder.h"
 #include "rawsqlite.h"
 #include "rawstatements.h"
@@ -200,23 +202,6 @@ inline void readRows(const Raw &raw, sqlite3_stmt *s, Rows *out = nullptr)
         raw.fail();
 }
 
-// Binds the texts in order (and the partner after them) and reads every row.
-inline void readAll(const Raw &raw, sqlite3_stmt *s, std::initializer_list<const char *> texts, int partner = 0)
-{
-    int i = 0;
-    for (const char *text : texts)
-        sqlite3_bind_text(s, ++i, text, -1, SQLITE_STATIC);
-    if (partner)
-        sqlite3_bind_int(s, ++i, partner);
-    readRows(raw, s);
-}
-
-// A range (and a partner).
-inline void readAll(const Raw &raw, sqlite3_stmt *s, const char *start, const char *end, int partner = 0)
-{
-    readAll(raw, s, {start, end}, partner);
-}
-
 // A day as a built query's statement writes it.
 inline QString dayText(const QDate &day)
 {
@@ -246,13 +231,63 @@ inline void timeSides(const std::string &name, const std::function<void()> &proj
     std::fflush(stdout);
 }
 
-inline void compare(const std::string &name, const std::function<void()> &project, const std::function<void()> &raw)
-{
-    timeSides(name, project, raw);
-}
-
 // A side that, given somewhere to put them, gives its rows for the check.
 using Side = std::function<void(Rows *)>;
+
+// A raw side's statement with its values bound, finalized with the last side that reads it:
+// a bench that opens one database after another closes each (a handle closed with
+// statements left open stays open behind them).
+using RawStatement = std::shared_ptr<sqlite3_stmt>;
+inline RawStatement prepared(const Raw &raw, const QByteArray &sql, std::initializer_list<QVariant> values = {})
+{
+    return RawStatement(bound(raw.prepare(sql), values), sqlite3_finalize);
+}
+
+// The raw side: a statement read whole on every run.
+inline Side rawRows(const Raw &raw, const QByteArray &sql, std::initializer_list<QVariant> values = {})
+{
+    return [&raw, s = prepared(raw, sql, values)](Rows *out) { readRows(raw, s.get(), out); };
+}
+
+// The program's side of a list: a member of a new collection, its rows.
+template <class C>
+Side listed(void (C::*member)())
+{
+    return [=](Rows *out) {
+        C c;
+        (c.*member)();
+        if (out)
+            *out = rowsOf(c.Recordset());
+    };
+}
+
+// The program's side of a query, asked as its window asks it (operator and value in variables
+// of its own).
+template <class C, class... Params, class... Args>
+Side asked(void (C::*member)(const QString &, QString &, QVariant &, const QString &, Params...), const char *field,
+           const char *op, const QVariant &value, const char *sort, Args... rest)
+{
+    return [=](Rows *out) {
+        C c;
+        QString o = QString::fromLatin1(op);
+        QVariant v = value;
+        (c.*member)(QString::fromLatin1(field), o, v, QString::fromLatin1(sort), rest...);
+        if (out)
+            *out = rowsOf(c.Recordset());
+    };
+}
+
+// The program's side of a report command: the command run as its report runs it, the rows of
+// its result set.
+inline Side command(const QString &name, const std::function<void()> &run)
+{
+    return [name, run](Rows *out) {
+        run();
+        if (out)
+            *out = rowsOf(biz::deReport().Recordsets(QStringLiteral("rs") + name));
+    };
+}
+
 // Rows in the order of the statement, or the same rows in any order (a query sorted by a
 // column that many rows share).
 enum class Match { InOrder, AnyOrder };
@@ -282,5 +317,9 @@ inline void compare(const std::string &name, const Side &project, const Side &ra
         std::exit(1);
     }
     const std::string rows = " rows=" + std::to_string(mine.size());
+    // Kept through the timing, the check's rows would weigh on every allocation of the side
+    // that builds a result set.
+    mine = Rows();
+    theirs = Rows();
     timeSides(name, [&] { project(nullptr); }, [&] { raw(nullptr); }, rows.c_str());
 }
