@@ -25,7 +25,7 @@ UPDATE productDes SET ExpLimit = 30 + productDesID % 150;
 INSERT INTO stockProduct (stockProductID, productDesID, price, stockQuantity, exp, supplierID, lot, enterDate)
 SELECT d.rowid, d.productDesID, d.price, d.quantity,
        CASE d.rowid % 3 WHEN 0 THEN NULL
-            ELSE date('now', 'localtime', '+' || (d.rowid % 900 - 60) || ' days') || ' 00:00:00' END,
+            ELSE date('now', 'localtime', (d.rowid % 900 - 60) || ' days') || ' 00:00:00' END,
        r.supplierID, d.lot, date(r.enterDate) || ' 00:00:00'
 FROM productEnterRecord r CROSS JOIN productEnterRecordDet d ON d.productEnterRecordID = r.productEnterRecordID
 WHERE r.enterDate >= '2005-12-01';

@@ -57,7 +57,7 @@ WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < :lines:
 INSERT INTO productEnterRecordDet (productEnterRecordID, productDesID, quantity, price, exp, lot)
 SELECT i / 5 + 1, 1 + (i * 7907) % 10000, 10 + (i * 37) % 200, ROUND(0.5 + ((i * 104723) % 79999) / 100.0, 4),
        CASE i % 3 WHEN 0 THEN NULL
-            ELSE date('now', 'localtime', '+' || (i % 900 - 60) || ' days') || ' 00:00:00' END,
+            ELSE date('now', 'localtime', (i % 900 - 60) || ' days') || ' 00:00:00' END,
        'L' || (i % 100) FROM n;
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :lines: / 25)
 INSERT INTO productEnterRecord (productEnterRecordID, enterDate, "check", checker, qualitier, invoiceCode,
