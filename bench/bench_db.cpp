@@ -1,6 +1,10 @@
-// The data layer against raw prepared SQLite on the same files: loading a large result set,
-// saving new customers one by one, and quick-code lookups.
-#include "command.h"
+// The data layer against raw prepared SQLite on the same files, the raw side on a handle
+// opened as the program opens its database: loading a large result set (the same statement
+// through the data layer and straight through SQLite), saving new customers one by one (on a
+// copy of the file; both files must then hold the same customers), and quick-code lookups
+// (the customer list's against a hand-written statement from the table). Reads check first
+// that both sides give the same rows.
+#include "businessbench.h"
 #include "connection.h"
 #include "customer.h"
 #include "databasebuilder.h"
@@ -8,7 +12,6 @@
 #include "programfolder.h"
 #include "query.h"
 #include "rawsqlite.h"
-#include "statement.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,7 +24,7 @@
 
 namespace {
 
-constexpr int kCustomers = 100000;
+constexpr int kCustomerCount = 100000;
 
 
 void bindText(sqlite3_stmt *s, int i, const QString &text)
@@ -94,34 +97,32 @@ size_t residentBytes()
 void resultSets(const QString &path)
 {
     const QByteArray sql = "SELECT * FROM customer";
-    Raw raw(path);
+    Raw raw(path, Raw::Open::AsProgram);
     db::Connection conn;
     conn.Open(path);
-    raw.run(raw.prepare(sql));
+    const Side rawSide = rawRows(raw, sql);
+    rawSide(nullptr);
 
     const size_t before = residentBytes();
     auto first = db::query(conn, QString::fromLatin1(sql));
     const double perRow = double(residentBytes() - before) / first->RecordCount();
     first.reset();
 
+    const Side project = [&](Rows *out) {
+        auto rs = db::query(conn, QString::fromLatin1(sql));
+        if (out)
+            *out = rowsOf(rs);
+    };
+    const qsizetype rows = sameRows("recordset_load", project, rawSide);
     double best = 1e9, bestRaw = 1e9;
-    int rows = 0;
     for (int round = 0; round < 5; ++round) {
         QElapsedTimer t;
         t.start();
-        sqlite3_stmt *s = raw.prepare(sql);
-        qint64 touched = 0;
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(s); ++c)
-                touched += sqlite3_column_type(s, c) == SQLITE_TEXT ? sqlite3_column_bytes(s, c) : sqlite3_column_int(s, c);
-        sqlite3_finalize(s);
+        rawSide(nullptr);
         bestRaw = std::min(bestRaw, seconds(t));
-        if (touched == 0)
-            std::exit(1);
         t.restart();
-        auto rs = db::query(conn, QString::fromLatin1(sql));
+        project(nullptr);
         best = std::min(best, seconds(t));
-        rows = rs->RecordCount();
     }
     line("recordset_load", best, bestRaw, QStringLiteral("rows=%1").arg(rows));
 
@@ -214,6 +215,7 @@ void saves(const QString &rawPath, int count, bool cpuOnly, const char *name)
     line(name, project, rawTime, QStringLiteral("saves=%1").arg(count));
 }
 
+// 2,000 quick-code lookups of the customer list, one pass over them on each side.
 void quickCodes(const QString &path)
 {
     biz::SharedDBTool() = std::make_unique<biz::DBTool>();
@@ -223,37 +225,36 @@ void quickCodes(const QString &path)
     for (int i = 0; i < 2000; ++i)
         codes << code(rng, 3);
 
+    const Side project = [&](Rows *out) {
+        for (const QString &c : std::as_const(codes)) {
+            biz::Customers list;
+            list.GetBySuo(c);
+            if (out)
+                *out += rowsOf(list.Recordset());
+        }
+    };
+    Raw raw(path, Raw::Open::AsProgram);
+    const RawStatement s = prepared(raw, kCustomersBySuo);
+    const Side rawSide = [&](Rows *out) {
+        for (const QString &c : std::as_const(codes))
+            readRows(raw, bound(s.get(), {c}), out);
+    };
+    const qsizetype found = sameRows("quick_code", project, rawSide);
+
     QElapsedTimer t;
     t.start();
-    qint64 found = 0;
-    for (const QString &c : std::as_const(codes)) {
-        biz::Customers list;
-        list.GetBySuo(c);
-        found += list.Count();
-    }
-    const double project = seconds(t) / codes.size();
-
-    Raw raw(path);
-    sqlite3_stmt *s = raw.prepare(db::Command::resolveSavedQuery(biz::SharedConnection(), QStringLiteral("Qry_CusBySuo")).sql.toUtf8());
+    project(nullptr);
+    const double projectTime = seconds(t) / codes.size();
     t.restart();
-    qint64 rawFound = 0;
-    for (const QString &c : std::as_const(codes)) {
-        bindText(s, 1, c);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int k = 0; k < sqlite3_column_count(s); ++k)
-                sqlite3_column_text(s, k);
-            ++rawFound;
-        }
-        sqlite3_reset(s);
-    }
+    rawSide(nullptr);
     const double rawTime = seconds(t) / codes.size();
-    sqlite3_finalize(s);
     biz::SharedDBTool()->CloseDBConnection();
-    if (found != rawFound)
-        std::exit(1);
-    line("quick_code", project * 1000, rawTime * 1000,
-         QStringLiteral("ms_per_lookup=%1 customers=%2 rows_per_lookup=%3")
-             .arg(project * 1000, 0, 'f', 3).arg(kCustomers).arg(double(found) / codes.size(), 0, 'f', 1));
+    line("quick_code", projectTime * 1000, rawTime * 1000,
+         QStringLiteral("ms_per_lookup=%1 customers=%2 rows_per_lookup=%3 rows=%4")
+             .arg(projectTime * 1000, 0, 'f', 3)
+             .arg(kCustomerCount)
+             .arg(double(found) / codes.size(), 0, 'f', 1)
+             .arg(found));
 }
 
 } // namespace
@@ -281,7 +282,7 @@ int main(int argc, char **argv)
         // Reads over 100,000 customers.
         QFile::remove(path);
         QFile::copy(fresh, path);
-        fillCustomers(path, kCustomers);
+        fillCustomers(path, kCustomerCount);
         resultSets(path);
         if (!groups.contains(QLatin1String("load")))
             quickCodes(path);

@@ -1,6 +1,11 @@
 // Saving sales orders and goods-in records through the business classes against the same
 // writes by raw prepared SQLite statements, one transaction per document, on one database of
-// 10,000 products and 100,000 stock lots. The two sides take turns, document by document.
+// 10,000 products and 100,000 stock lots; the raw side on a handle opened as the program opens
+// its database. The two sides take turns, document by document. After each run, before its
+// line, both sides' documents must be stored alike (header and lines), the lots of the orders
+// must have fallen by what the lines of both took out, and the lots each side's goods-in made
+// must be alike.
+#include "businessbench.h"
 #include "connection.h"
 #include "databasebuilder.h"
 #include "dbtool.h"
@@ -118,6 +123,30 @@ struct InLine {
     const char *rawLot() const { return lot ? "D" : "C"; }
 };
 
+// A document as stored, without its ID: the header's columns beside each line's, lines in the
+// order written. The raw side's goods-in lots C and D read as the program's A and B.
+const char *const kStoredOrder =
+    "SELECT o.orderDate, o.outDate, o.customerID, o.employeeID, o.actualIncome, o.fundStateID, o.stocker, o.qualitier, "
+    "o.systemDate, o.operatorID, o.remark, d.productDesID, d.supplierID, d.price, d.quantity, d.exp, d.lot "
+    "FROM \"order\" o JOIN orderDet d ON d.orderID = o.orderID WHERE o.orderID = ?1 ORDER BY d.rowid";
+const char *const kStoredRecord =
+    "SELECT r.enterDate, r.\"check\", r.checker, r.qualitier, r.invoiceCode, r.actualPayment, r.fundStateID, r.supplierID, "
+    "r.systemDate, r.operatorID, r.remark, d.productDesID, d.quantity, d.price, d.exp, "
+    "CASE d.lot WHEN 'C' THEN 'A' WHEN 'D' THEN 'B' ELSE d.lot END "
+    "FROM productEnterRecord r JOIN productEnterRecordDet d ON d.productEnterRecordID = r.productEnterRecordID "
+    "WHERE r.productEnterRecordID = ?1 ORDER BY d.rowid";
+// What the orders took out of each prefilled lot (numbered "L" and its ID), by the lots'
+// stock and by the lines of both sides.
+const char *const kLotsFallen =
+    "SELECT stockProductID, 1000000 - stockQuantity FROM stockProduct WHERE stockProductID <= ?1 AND stockQuantity < 1000000 "
+    "ORDER BY stockProductID";
+const char *const kLinesTaken =
+    "SELECT CAST(substr(lot, 2) AS INTEGER) AS id, SUM(quantity) FROM orderDet GROUP BY id ORDER BY id";
+// The lots one side's goods-in made (?1 and ?2 its two lot numbers), in any order.
+const char *const kLotsMade =
+    "SELECT productDesID, price, stockQuantity, exp, supplierID, enterDate, CASE lot WHEN 'C' THEN 'A' WHEN 'D' THEN 'B' ELSE lot END "
+    "FROM stockProduct WHERE lot IN (?1, ?2)";
+
 // One side's time per document, in milliseconds.
 struct Times {
     qint64 project = 0, raw = 0;
@@ -131,7 +160,7 @@ struct Times {
 
 class Bench {
 public:
-    explicit Bench(const QString &dbPath) : m_raw(dbPath)
+    explicit Bench(const QString &dbPath) : m_raw(dbPath, Raw::Open::AsProgram)
     {
         m_customer.reserve(kCustomers);
         for (int i = 1; i <= kCustomers; ++i)
@@ -140,9 +169,6 @@ public:
             m_supplier.push_back(loaded<Supplier>(i));
         m_employee = loaded<employee>(1);
         m_operator = loaded<Operator>(QStringLiteral("admin"));
-        // The raw side writes with the program's settings (the journal mode is the file's own).
-        const QString sync = SharedConnection().scalar(QStringLiteral("PRAGMA synchronous")).toString();
-        m_raw.exec(QStringLiteral("PRAGMA synchronous=%1").arg(sync).toUtf8().constData());
         prepare();
     }
     ~Bench()
@@ -159,10 +185,12 @@ public:
         m_raw.exec(QByteArray("PRAGMA synchronous=").append(mode).constData());
     }
 
-    Times orders()
+    // Saves the orders, checks what both sides stored, prints the line.
+    void orders(const char *name)
     {
         Times t;
         QElapsedTimer clock;
+        QList<qint64> projectIds, rawIds;
         for (int n = 0; n < kDocuments; ++n) {
             const int customer = 1 + m_rnd.bounded(kCustomers);
             QList<OrderLine> lines;
@@ -170,19 +198,28 @@ public:
                 lines.append({1 + m_rnd.bounded(kLots), 1 + m_rnd.bounded(5), 1 + m_rnd.bounded(10000) / 100.0});
             auto order = buildOrder(customer, lines);
             clock.start();
-            order->Save();
+            projectIds << order->Save();
             t.project += clock.nsecsElapsed();
             clock.start();
-            rawOrder(customer, lines);
+            rawIds << rawOrder(customer, lines);
             t.raw += clock.nsecsElapsed();
         }
-        return t;
+        sameRows(name, stored(m_storedOrder, projectIds), stored(m_storedOrder, rawIds));
+        Rows fallen, taken;
+        readRows(m_raw, bound(m_lotsFallen.get(), {kLots}), &fallen);
+        readRows(m_raw, m_linesTaken.get(), &taken);
+        if (fallen != taken) {
+            std::fprintf(stderr, "%s: the lots did not fall by what the lines took out\n", name);
+            std::exit(1);
+        }
+        t.print(name);
     }
 
-    Times goodsIn()
+    void goodsIn(const char *name)
     {
         Times t;
         QElapsedTimer clock;
+        QList<qint64> projectIds, rawIds;
         for (int n = 0; n < kDocuments; ++n) {
             const int supplier = 1 + m_rnd.bounded(kSuppliers);
             QList<InLine> lines;
@@ -191,16 +228,32 @@ public:
                               m_rnd.bounded(2) == 0, int(m_rnd.bounded(2))});
             auto record = buildRecord(supplier, lines);
             clock.start();
-            record->Save();
+            projectIds << record->Save();
             t.project += clock.nsecsElapsed();
             clock.start();
-            rawGoodsIn(supplier, lines);
+            rawIds << rawGoodsIn(supplier, lines);
             t.raw += clock.nsecsElapsed();
         }
-        return t;
+        sameRows(name, stored(m_storedRecord, projectIds), stored(m_storedRecord, rawIds));
+        const auto made = [this](const char *first, const char *second) {
+            return Side([=, this](Rows *out) {
+                readRows(m_raw, bound(m_lotsMade.get(), {QString::fromLatin1(first), QString::fromLatin1(second)}), out);
+            });
+        };
+        sameRows(std::string(name) + " lots", made("A", "B"), made("C", "D"), Match::AnyOrder);
+        t.print(name);
     }
 
 private:
+    // The documents of the IDs as stored, one after the other.
+    Side stored(const RawStatement &s, const QList<qint64> &ids)
+    {
+        return [this, s, ids](Rows *out) {
+            for (const qint64 id : ids)
+                readRows(m_raw, bound(s.get(), {id}), out);
+        };
+    }
+
     // As the order window fills an order: each line from a loaded lot, with the customer's
     // last-price record.
     std::shared_ptr<Order> buildOrder(int customer, const QList<OrderLine> &lines)
@@ -282,6 +335,11 @@ private:
         m_enterRecord = m_raw.prepare("INSERT INTO productEnterRecord(productEnterRecordID, enterDate, \"check\", checker, "
                                       "qualitier, invoiceCode, actualPayment, fundStateID, supplierID, systemDate, operatorID, "
                                       "remark) VALUES (?, ?2, 0, '', '', '', 0, 2, ?3, ?2, 'admin', '')");
+        m_storedOrder = prepared(m_raw, kStoredOrder);
+        m_storedRecord = prepared(m_raw, kStoredRecord);
+        m_lotsFallen = prepared(m_raw, kLotsFallen);
+        m_linesTaken = prepared(m_raw, kLinesTaken);
+        m_lotsMade = prepared(m_raw, kLotsMade);
     }
 
     int takeId(const char *key)
@@ -293,7 +351,7 @@ private:
         return id;
     }
 
-    void rawOrder(int customer, const QList<OrderLine> &lines)
+    int rawOrder(int customer, const QList<OrderLine> &lines)
     {
         m_raw.run(m_begin);
         const int id = takeId("Order");
@@ -333,9 +391,10 @@ private:
         sqlite3_bind_int(m_order, 3, customer);
         m_raw.run(m_order);
         m_raw.run(m_commit);
+        return id;
     }
 
-    void rawGoodsIn(int supplier, const QList<InLine> &lines)
+    int rawGoodsIn(int supplier, const QList<InLine> &lines)
     {
         m_raw.run(m_begin);
         const int id = takeId("ProductEnterRecord");
@@ -382,6 +441,7 @@ private:
         sqlite3_bind_int(m_enterRecord, 3, supplier);
         m_raw.run(m_enterRecord);
         m_raw.run(m_commit);
+        return id;
     }
 
     Raw m_raw;
@@ -393,6 +453,7 @@ private:
     sqlite3_stmt *m_begin = nullptr, *m_commit = nullptr, *m_maxId = nullptr, *m_takeId = nullptr, *m_lastPrice = nullptr,
                  *m_out = nullptr, *m_soldOut = nullptr, *m_orderLine = nullptr, *m_order = nullptr, *m_enterLine = nullptr,
                  *m_findLot = nullptr, *m_addLot = nullptr, *m_newLot = nullptr, *m_enterRecord = nullptr;
+    RawStatement m_storedOrder, m_storedRecord, m_lotsFallen, m_linesTaken, m_lotsMade;
 };
 
 } // namespace
@@ -413,11 +474,11 @@ int main(int argc, char **argv)
     SharedDBTool()->OpenConnection();
     {
         Bench bench(path);
-        bench.orders().print("order_save");
-        bench.goodsIn().print("goodsin_save");
+        bench.orders("order_save");
+        bench.goodsIn("goodsin_save");
         bench.synchronous("OFF");
-        bench.orders().print("order_save_cpu");
-        bench.goodsIn().print("goodsin_save_cpu");
+        bench.orders("order_save_cpu");
+        bench.goodsIn("goodsin_save_cpu");
     }
     SharedDBTool()->CloseDBConnection();
     return 0;

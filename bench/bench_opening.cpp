@@ -25,10 +25,8 @@ using namespace biz;
 
 namespace {
 
-// The saved lists' columns as their views give them, from the tables.
-const char *const kCustomers =
-    "SELECT customerID, name, suo, linkman, tel, address, juridicalPerson, permitCode, remark FROM customer "
-    "ORDER BY customerID";
+// The other saved lists' columns as their views give them, from the tables (the customers'
+// are in rawstatements.h).
 const char *const kSuppliers =
     "SELECT supplierID, name, suo, linkman, tel, address, juridicalPerson, produceLicenseCode, permitCode, remark "
     "FROM supplier ORDER BY supplierID";

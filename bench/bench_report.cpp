@@ -2,10 +2,12 @@
 // orders (the query window's list of 2004-01-01 to 2004-10-18) and the arrears report of all
 // customers over 2004 and 2005 (166,666 open orders of 100,000 customers) and over 2004 alone
 // (half the pages), each made by its report as the program prints it, against the same rows
-// read by a hand-written statement and painted straight onto a PDF writer (glyph runs per
-// page, read once to count the pages and once to paint them). Each side runs in a process of
-// its own, three times; the best time counts, and the peak memory of that process. The
-// preview of the arrears report opens and turns to its last page in a process of its own too.
+// read by a hand-written statement from the tables, on a handle opened as the program opens
+// its database, and painted straight onto a PDF writer (glyph runs per page, read once to
+// count the pages and once to paint them); both sides' page counts are printed. Each side
+// runs in a process of its own, three times; the best time counts, and the peak memory of
+// that process. The preview of the arrears report opens and turns to its last page in a
+// process of its own too.
 // Usage: bench_report [FOLDER made by bench_bigdata]
 #include "arrearsreports.h"
 #include "bigdata.h"
@@ -242,7 +244,7 @@ const char *const kOrdersSql =
 // The order list: the page header's headings and rules, a boxed row per order, 页：n/N.
 int rawOrders(const QString &db, const QString &pdf, double &seconds, QElapsedTimer &clock)
 {
-    Raw raw(db);
+    Raw raw(db, Raw::Open::AsProgram);
     sqlite3_stmt *s = raw.prepare(kOrdersSql);
     const int left = 720, top = 720, footer = 495, bottom = 16838 - 720 - footer;
     Pager pager{top, bottom, 1110};
@@ -321,7 +323,7 @@ const char *const kArrearsSql =
 // The arrears report: a group per customer (its name and the headings, its orders, its sums).
 int rawArrears(const QString &db, const QString &pdf, double &seconds, QElapsedTimer &clock, bool oneYear)
 {
-    Raw raw(db);
+    Raw raw(db, Raw::Open::AsProgram);
     sqlite3_stmt *s = raw.prepare(kArrearsSql);
     const QByteArray end = db::dateText(arrearsEnd(oneYear)).toLatin1();
     sqlite3_bind_text(s, 1, end.constData(), -1, SQLITE_STATIC);

@@ -292,9 +292,10 @@ inline Side command(const QString &name, const std::function<void()> &run)
 // column that many rows share).
 enum class Match { InOrder, AnyOrder };
 
-// First checks that both sides give the same rows (and ends the bench when they do not),
-// then times them.
-inline void compare(const std::string &name, const Side &project, const Side &raw, Match match = Match::InOrder)
+// Checks that both sides give the same rows, and ends the bench when they do not; returns
+// how many. The rows are let go before any timing: kept, they would weigh on every
+// allocation of the side that builds a result set.
+inline qsizetype sameRows(const std::string &name, const Side &project, const Side &raw, Match match = Match::InOrder)
 {
     Rows mine, theirs;
     project(&mine);
@@ -316,10 +317,12 @@ inline void compare(const std::string &name, const Side &project, const Side &ra
         }
         std::exit(1);
     }
-    const std::string rows = " rows=" + std::to_string(mine.size());
-    // Kept through the timing, the check's rows would weigh on every allocation of the side
-    // that builds a result set.
-    mine = Rows();
-    theirs = Rows();
+    return mine.size();
+}
+
+// First checks that both sides give the same rows, then times them.
+inline void compare(const std::string &name, const Side &project, const Side &raw, Match match = Match::InOrder)
+{
+    const std::string rows = " rows=" + std::to_string(sameRows(name, project, raw, match));
     timeSides(name, [&] { project(nullptr); }, [&] { raw(nullptr); }, rows.c_str());
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <sqlite3.h>
+#include <unordered_set>
 
 // Raw SQLite on its own handle, every return code checked: the other side of each comparison.
 struct Raw {
@@ -34,9 +35,17 @@ struct Raw {
             fail();
         }
     }
-    // Statements left unfinalized are freed as the handle closes (sqlite3_close_v2).
+    // A handle closed with statements of ours still open stays open behind them: the file
+    // held, its write-ahead log not folded back. A bench that leaves one ends in failure
+    // here rather than quietly. (The program's connection finalizes its own.)
     ~Raw()
     {
+        for (sqlite3_stmt *s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s)) {
+            if (m_prepared.count(s)) {
+                std::fprintf(stderr, "sqlite: statement left open at close: %s\n", sqlite3_sql(s));
+                std::exit(1);
+            }
+        }
         if (!m_program)
             sqlite3_close_v2(db);
     }
@@ -57,6 +66,7 @@ struct Raw {
         sqlite3_stmt *s = nullptr;
         if (sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
             fail();
+        m_prepared.insert(s);
         return s;
     }
     // Steps to the end and resets; the first column of the first row, or -1 without a row.
@@ -74,4 +84,6 @@ struct Raw {
 
 private:
     std::unique_ptr<db::Connection> m_program;
+    // Everything prepare() made; the statements among them still on the handle are open.
+    mutable std::unordered_set<sqlite3_stmt *> m_prepared;
 };

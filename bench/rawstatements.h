@@ -7,6 +7,15 @@
 #include <QByteArray>
 #include <QString>
 
+// The customer list's columns as its view gives them; all customers, or those whose quick
+// code starts with ?1 (without regard to case), found through its index.
+inline const char *const kCustomers =
+    "SELECT customerID, name, suo, linkman, tel, address, juridicalPerson, permitCode, remark FROM customer "
+    "ORDER BY customerID";
+inline const char *const kCustomersBySuo =
+    "SELECT customerID, name, suo, linkman, tel, address, juridicalPerson, permitCode, remark FROM customer "
+    "WHERE suo >= ?1 AND suo < ?1 || char(1114111) ORDER BY customerID";
+
 // Stock lots: the thirteen columns of the stock lists.
 inline const char *const kStockAll =
     "SELECT sp.stockProductID, pd.name, pd.suo, pd.stands, sp.price, sp.stockQuantity, ROUND(sp.price * sp.stockQuantity, 4), "
