@@ -4,10 +4,10 @@
 // (half the pages), each made by its report as the program prints it, against the same rows
 // read by a hand-written statement from the tables, on a handle opened as the program opens
 // its database, and painted straight onto a PDF writer (glyph runs per page, read once to
-// count the pages and once to paint them); both sides' page counts are printed. Each side
-// runs in a process of its own, three times; the best time counts, and the peak memory of
-// that process. The preview of the arrears report opens and turns to its last page in a
-// process of its own too.
+// count the pages and once to paint them); both sides' page counts are printed and must
+// agree. Each side runs in a process of its own, three times; the best time counts, and the
+// peak memory of that process. The preview of the arrears report opens and turns to its last
+// page in a process of its own too.
 // Usage: bench_report [FOLDER made by bench_bigdata]
 #include "arrearsreports.h"
 #include "bigdata.h"
@@ -554,6 +554,10 @@ int main(int argc, char **argv)
                     name, project.seconds, raw.seconds, project.seconds / raw.seconds, project.peak, raw.peak,
                     project.peak / raw.peak, project.pages, raw.pages);
         std::fflush(stdout);
+        if (project.pages != raw.pages) {
+            std::fprintf(stderr, "report_%s_pdf: the raw side lays out other pages than the program\n", name);
+            return 1;
+        }
     }
     const Run preview = bestOf(QStringLiteral("preview-project"), dir.path(), pdf, 1);
     std::printf("report_arrears_preview: seconds=%.3f peak=%.0fMB pages=%d\n", preview.seconds, preview.peak, preview.pages);
