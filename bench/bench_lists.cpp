@@ -69,12 +69,7 @@ int main(int argc, char **argv)
         if (out)
             *out = figures({QVariant::fromValue(value), quantity});
     }, statement(kStockTotals));
-    compare("list_stock_exp_state", listed(&StockProducts::GetStockProductsExpState), statement(withCondition(kExpiry, "")));
-    compare("list_stock_expired", listed(&StockProducts::GetStockProductDisableExp),
-            statement(withCondition(kExpiry, "WHERE days < 0")));
-    compare("list_stock_warning", listed(&StockProducts::GetStockProductHasEnterExpLimit),
-            statement(withCondition(kExpiry, "WHERE days >= 0 AND days <= warning")));
-    compare("list_stock_pandian", listed(&StockProducts::StockProductPanDian), statement(kPanDian));
+    compareExpiryLists(raw);
 
     // A partner's documents, and the sums of a range.
     Customer customer;

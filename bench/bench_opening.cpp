@@ -153,12 +153,7 @@ int main(int argc, char **argv)
 
     // The stock lists of the stock windows' buttons.
     compare("list_stock_all", listed(&StockProducts::GetAll), statement(kStockAll));
-    compare("list_stock_exp_state", listed(&StockProducts::GetStockProductsExpState), statement(withCondition(kExpiry, "")));
-    compare("list_stock_expired", listed(&StockProducts::GetStockProductDisableExp),
-            statement(withCondition(kExpiry, "WHERE days < 0")));
-    compare("list_stock_warning", listed(&StockProducts::GetStockProductHasEnterExpLimit),
-            statement(withCondition(kExpiry, "WHERE days >= 0 AND days <= warning")));
-    compare("list_stock_pandian", listed(&StockProducts::StockProductPanDian), statement(kPanDian));
+    compareExpiryLists(raw);
 
     SharedDBTool()->CloseDBConnection();
     return 0;

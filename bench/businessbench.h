@@ -12,6 +12,7 @@
 #include "rawsqlite.h"
 #include "rawstatements.h"
 #include "recordset.h"
+#include "stockproduct.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -325,4 +326,16 @@ inline void compare(const std::string &name, const Side &project, const Side &ra
 {
     const std::string rows = " rows=" + std::to_string(sameRows(name, project, raw, match));
     timeSides(name, [&] { project(nullptr); }, [&] { raw(nullptr); }, rows.c_str());
+}
+
+// The stock windows' expiry and stock-taking lists, each against its statement from the tables.
+inline void compareExpiryLists(const Raw &raw)
+{
+    using biz::StockProducts;
+    compare("list_stock_exp_state", listed(&StockProducts::GetStockProductsExpState), rawRows(raw, withCondition(kExpiry, "")));
+    compare("list_stock_expired", listed(&StockProducts::GetStockProductDisableExp),
+            rawRows(raw, withCondition(kExpiry, "WHERE days < 0")));
+    compare("list_stock_warning", listed(&StockProducts::GetStockProductHasEnterExpLimit),
+            rawRows(raw, withCondition(kExpiry, "WHERE days >= 0 AND days <= warning")));
+    compare("list_stock_pandian", listed(&StockProducts::StockProductPanDian), rawRows(raw, kPanDian));
 }
