@@ -57,10 +57,6 @@ int main(int argc, char **argv)
     // The program prints the lines its own copy listed, not the file's.
     SharedConnection().ExecuteScript(QString::fromUtf8(kScratch));
     DataEnvironment &de = deReport();
-    const auto statement = [&](const QByteArray &sql, std::initializer_list<QVariant> values = {}) {
-        return rawRows(raw, sql, values);
-    };
-
     // The four arrears reports.
     for (const bool twoYears : {false, true}) {
         const QDate a = twoYears ? kStart2 : kMarch1, b = twoYears ? kEnd2 : kMarch31;
@@ -69,22 +65,22 @@ int main(int argc, char **argv)
         const std::string suffix = twoYears ? "_2years" : "";
         compare("command_customer_arrears" + suffix,
                 command(QStringLiteral("CustomerArrearage_Group"), [&, a, b] { de.CustomerArrearage_Group(a, b, 8); }),
-                statement(withCondition(kCustomerArrears, "o.customerID = ?3 AND "), {s, e, 8}));
+                rawRows(raw, withCondition(kCustomerArrears, "o.customerID = ?3 AND "), {s, e, 8}));
         compare("command_customers_arrears" + suffix,
                 command(QStringLiteral("CustomersArrearage_Group"), [&, a, b] { de.CustomersArrearage_Group(a, b); }),
-                statement(withCondition(kCustomerArrears, ""), {s, e}));
+                rawRows(raw, withCondition(kCustomerArrears, ""), {s, e}));
         compare("command_supplier_arrears" + suffix,
                 command(QStringLiteral("PayToSupArrearage_Group"), [&, a, b] { de.PayToSupArrearage_Group(8, a, b); }),
-                statement(withCondition(kSupplierArrears, "r.supplierID = ?3 AND "), {s, e, 8}));
+                rawRows(raw, withCondition(kSupplierArrears, "r.supplierID = ?3 AND "), {s, e, 8}));
         compare("command_suppliers_arrears" + suffix,
                 command(QStringLiteral("PayToSupsArrearage_Group"), [&, a, b] { de.PayToSupsArrearage_Group(a, b); }),
-                statement(withCondition(kSupplierArrears, ""), {s, e}));
+                rawRows(raw, withCondition(kSupplierArrears, ""), {s, e}));
     }
     de.CustomersArrearage_Group(kMarch1, kMarch31);
 
     // The stock reports.
     const auto stock = [&](const std::string &name, const QString &commandName, void (DataEnvironment::*run)(),
-                           const QByteArray &sql) { compare(name, command(commandName, [&de, run] { (de.*run)(); }), statement(sql)); };
+                           const QByteArray &sql) { compare(name, command(commandName, [&de, run] { (de.*run)(); }), rawRows(raw, sql)); };
     stock("command_stock_exp_state", QStringLiteral("StockProductExpState"), &DataEnvironment::StockProductExpState,
           withCondition(kExpiry, ""));
     stock("command_stock_expired", QStringLiteral("StockProductDisableExp"), &DataEnvironment::StockProductDisableExp,
@@ -109,7 +105,7 @@ int main(int argc, char **argv)
         lots.StockProductQuery(QStringLiteral("productDes.name "), op, v, QStringLiteral("DESC"), isBoth);
         queryList("command_stock_query", QStringLiteral("StockProductsBy"), lots.StockProductQuerySQL(),
                   &DataEnvironment::StockProductsBy,
-                  statement(withCondition(kStockQuery, "pd.name = ?1", "pd.name DESC"), {QStringLiteral("一次性医用器械00012")}));
+                  rawRows(raw, withCondition(kStockQuery, "pd.name = ?1", "pd.name DESC"), {QStringLiteral("一次性医用器械00012")}));
     }
     {
         Orders orders;
@@ -117,7 +113,7 @@ int main(int argc, char **argv)
         QVariant v = QStringLiteral("华东医疗器械000008");
         orders.OrderQuery(QStringLiteral("customer.name "), op, v, QStringLiteral("DESC"), kMarch1, kMarch31);
         queryList("command_order_query", QStringLiteral("OrdersBy"), orders.OrderQuerySQL(), &DataEnvironment::OrdersBy,
-                  statement(withCondition(kOrderQuery, "c.name = ?1 AND o.orderDate BETWEEN ?2 AND ?3", "c.name DESC"),
+                  rawRows(raw, withCondition(kOrderQuery, "c.name = ?1 AND o.orderDate BETWEEN ?2 AND ?3", "c.name DESC"),
                             {QStringLiteral("华东医疗器械000008"), march1, march31}));
     }
     {
@@ -127,7 +123,7 @@ int main(int argc, char **argv)
         records.ProductEnterRecordQuery(QStringLiteral("supplier.name"), op, v, QStringLiteral("DESC"), kMarch1, kMarch31);
         queryList("command_goodsin_query", QStringLiteral("ProEntRecsBy"), records.ProductEnterRecordQuerySQL(),
                   &DataEnvironment::ProEntRecsBy,
-                  statement(withCondition(kRecordQuery, "s.name = ?1 AND r.enterDate BETWEEN ?2 AND ?3", "s.name DESC"),
+                  rawRows(raw, withCondition(kRecordQuery, "s.name = ?1 AND r.enterDate BETWEEN ?2 AND ?3", "s.name DESC"),
                             {QStringLiteral("医药供应站008"), march1, march31}));
     }
 
@@ -135,9 +131,9 @@ int main(int argc, char **argv)
     stock("command_order_voucher", QStringLiteral("Order"), &DataEnvironment::Order, kOrderLines);
     stock("command_goodsin_voucher", QStringLiteral("ProductEnter"), &DataEnvironment::ProductEnter, kEnterLines);
     compare("command_order_receipts", command(QStringLiteral("OrderImcomeRecord_Group"), [&] { de.OrderImcomeRecord_Group(100001); }),
-            statement(kReceipts, {100001}));
+            rawRows(raw, kReceipts, {100001}));
     compare("command_goodsin_payments", command(QStringLiteral("ProEntPayRecord_Group"), [&] { de.ProEntPayRecord_Group(20002); }),
-            statement(kPayments, {20002}));
+            rawRows(raw, kPayments, {20002}));
 
     de.ShutDown();
     SharedDBTool()->CloseDBConnection();

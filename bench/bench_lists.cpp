@@ -50,25 +50,21 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     Raw raw(openBusinessDatabase(dir.path(), kStockFill), Raw::Open::AsProgram);
-    const auto statement = [&](const QByteArray &sql, std::initializer_list<QVariant> values = {}) {
-        return rawRows(raw, sql, values);
-    };
-
     // Stock lots.
-    compare("list_stock_all", listed(&StockProducts::GetAll), statement(kStockAll));
+    compare("list_stock_all", listed(&StockProducts::GetAll), rawRows(raw, kStockAll));
     compare("list_stock_by_suo", [](Rows *out) {
         StockProducts lots;
         lots.GetByProductDesSuo(QStringLiteral("p12"));
         if (out)
             *out = rowsOf(lots.Recordset());
-    }, statement(kStockBySuo, {QStringLiteral("p12")}));
+    }, rawRows(raw, kStockBySuo, {QStringLiteral("p12")}));
     compare("list_stock_totals", [](Rows *out) {
         StockProducts s;
         const db::Currency value = s.AllStockProductSumTotal();
         const qint32 quantity = s.AllStockProductAmountTotal();
         if (out)
             *out = figures({QVariant::fromValue(value), quantity});
-    }, statement(kStockTotals));
+    }, rawRows(raw, kStockTotals));
     compareExpiryLists(raw);
 
     // A partner's documents, and the sums of a range.
@@ -82,13 +78,13 @@ int main(int argc, char **argv)
         orders.GetByCustomer(customer, kJan1, kDec31);
         if (out)
             *out = rowsOf(orders.Recordset());
-    }, statement(kCustomerOrders, {yearStart, yearEnd, 7}));
+    }, rawRows(raw, kCustomerOrders, {yearStart, yearEnd, 7}));
     compare("list_goodsin_by_supplier_year", [&](Rows *out) {
         ProductEnterRecords records;
         records.GetBySupplier(supplier, kJan1, kDec31);
         if (out)
             *out = rowsOf(records.Recordset());
-    }, statement(kSupplierRecords, {yearStart, yearEnd, 7}));
+    }, rawRows(raw, kSupplierRecords, {yearStart, yearEnd, 7}));
     const auto sums = [&](const std::string &name, const char *sumSql, const char *paidSql, const char *owedSql,
                           const std::function<db::Currency(QDate, QDate)> &total,
                           const std::function<db::Currency(QDate, QDate)> &paid,
@@ -97,10 +93,10 @@ int main(int argc, char **argv)
             const QDate a = year ? kJan1 : kMarch1, b = year ? kDec31 : kMarch31;
             const QString s = QString::fromLatin1(year ? kYearStart : kMarchStart), e = QString::fromLatin1(year ? kYearEnd : kMarchEnd);
             const std::string suffix = year ? "_year" : "";
-            compare(name + "_sum" + suffix, figure([=] { return total(a, b); }), statement(withCondition(sumSql, ""), {s, e}));
-            compare(name + "_paid" + suffix, figure([=] { return paid(a, b); }), statement(withCondition(paidSql, ""), {s, e}));
+            compare(name + "_sum" + suffix, figure([=] { return total(a, b); }), rawRows(raw, withCondition(sumSql, ""), {s, e}));
+            compare(name + "_paid" + suffix, figure([=] { return paid(a, b); }), rawRows(raw, withCondition(paidSql, ""), {s, e}));
             compare(name + "_arrearage" + suffix, figure([=] { return arrearage(a, b); }),
-                    statement(withCondition(owedSql, ""), {s, e}));
+                    rawRows(raw, withCondition(owedSql, ""), {s, e}));
         }
     };
     sums("list_orders", kOrdersSum, kOrdersPaid, kOrdersOwed, [](QDate a, QDate b) { return Orders().OrdersSumTotal(a, b); },
@@ -119,7 +115,7 @@ int main(int argc, char **argv)
     const auto stock = [&](const char *name, const char *field, const char *op, const QVariant &value, const char *sort,
                            ProType filter, const char *condition, const char *order, const QVariant &rawValue) {
         compare(name, asked(&StockProducts::StockProductQuery, field, op, value, sort, filter),
-                statement(withCondition(kStockQuery, condition, order), {rawValue}), Match::AnyOrder);
+                rawRows(raw, withCondition(kStockQuery, condition, order), {rawValue}), Match::AnyOrder);
     };
     stock("query_stock_opening", "productDes.name ", "=", QStringLiteral("0"), "", isExp,
           "pd.name = ?1 AND sp.exp IS NOT NULL", "pd.name", QStringLiteral("0"));
@@ -134,7 +130,7 @@ int main(int argc, char **argv)
 
     const auto orders = [&](const char *name, const char *field, const char *op, const QVariant &value, QDate a, QDate b,
                             const QByteArray &sql, std::initializer_list<QVariant> values) {
-        compare(name, asked(&Orders::OrderQuery, field, op, value, "DESC", a, b), statement(sql, values), Match::AnyOrder);
+        compare(name, asked(&Orders::OrderQuery, field, op, value, "DESC", a, b), rawRows(raw, sql, values), Match::AnyOrder);
     };
     const char *const inRange = " AND o.orderDate BETWEEN ?2 AND ?3";
     const auto orderQuery = [&](const char *condition, const char *order) {
@@ -159,7 +155,7 @@ int main(int argc, char **argv)
     const auto records = [&](const char *name, const char *field, const char *op, const QVariant &value, QDate a, QDate b,
                              const QByteArray &sql, std::initializer_list<QVariant> values) {
         compare(name, asked(&ProductEnterRecords::ProductEnterRecordQuery, field, op, value, "DESC", a, b),
-                statement(sql, values), Match::AnyOrder);
+                rawRows(raw, sql, values), Match::AnyOrder);
     };
     const auto recordQuery = [&](const char *condition, const char *order) {
         return withCondition(kRecordQuery, (QByteArray(condition) + " AND r.enterDate BETWEEN ?2 AND ?3").constData(), order);

@@ -76,17 +76,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     Raw raw(openBigDatabase(dir.path(), givenFolder()), Raw::Open::AsProgram);
-    const auto statement = [&](const QByteArray &sql, std::initializer_list<QVariant> values = {}) {
-        return rawRows(raw, sql, values);
-    };
-
     // The master lists (their windows, the query windows' pick lists, the arrears trees).
-    compare("open_customers_all", listed<Customers>(&Customers::GetAll), statement(kCustomers));
-    compare("open_suppliers_all", listed<Suppliers>(&Suppliers::GetAll), statement(kSuppliers));
-    compare("open_manufacturers_all", listed<Manufacturers>(&Manufacturers::GetAll), statement(kManufacturers));
-    compare("open_employees_all", listed<Employees>(&Employees::GetAll), statement(kEmployees));
-    compare("open_products_all", listed<ProductDess>(&ProductDess::GetAll), statement(kProducts));
-    compare("open_operators_all", listed(&Operators::GetAll), statement(kOperators));
+    compare("open_customers_all", listed<Customers>(&Customers::GetAll), rawRows(raw, kCustomers));
+    compare("open_suppliers_all", listed<Suppliers>(&Suppliers::GetAll), rawRows(raw, kSuppliers));
+    compare("open_manufacturers_all", listed<Manufacturers>(&Manufacturers::GetAll), rawRows(raw, kManufacturers));
+    compare("open_employees_all", listed<Employees>(&Employees::GetAll), rawRows(raw, kEmployees));
+    compare("open_products_all", listed<ProductDess>(&ProductDess::GetAll), rawRows(raw, kProducts));
+    compare("open_operators_all", listed(&Operators::GetAll), rawRows(raw, kOperators));
     // The states reach their pick lists only as data members.
     const auto states = [](void (FundStates::*member)(), const char *dataMember) {
         return Side([=](Rows *out) {
@@ -96,25 +92,25 @@ int main(int argc, char **argv)
                 *out = rowsOf(s.GetDataMember(QString::fromLatin1(dataMember)));
         });
     };
-    compare("open_fundstates_order", states(&FundStates::GetFundStatesOrder, "FundStatesOrder"), statement(kFundStates, {4, 6}));
+    compare("open_fundstates_order", states(&FundStates::GetFundStatesOrder, "FundStatesOrder"), rawRows(raw, kFundStates, {4, 6}));
     compare("open_fundstates_goodsin", states(&FundStates::GetFundStatesEnterRecord, "FundStateEnterOrder"),
-            statement(kFundStates, {1, 3}));
+            rawRows(raw, kFundStates, {1, 3}));
 
     // The query windows' opening queries: document number 0 within today, and the lots with
     // an expiry date of the product named "0", sorted by the name they all share.
     const QDate today = QDate::currentDate();
     const QString todayText = dayText(today);
     compare("open_query_orders", asked(&Orders::OrderQuery, "order.orderID", "=", 0, "DESC", today, today),
-            statement(withCondition(kOrderQuery, "o.orderID = ?1 AND o.orderDate BETWEEN ?2 AND ?3", "o.orderID DESC"),
+            rawRows(raw, withCondition(kOrderQuery, "o.orderID = ?1 AND o.orderDate BETWEEN ?2 AND ?3", "o.orderID DESC"),
                       {0, todayText, todayText}));
     compare("open_query_goodsin",
             asked(&ProductEnterRecords::ProductEnterRecordQuery, "productEnterRecord.productEnterRecordID ", "=", 0, "DESC",
                   today, today),
-            statement(withCondition(kRecordQuery, "r.productEnterRecordID = ?1 AND r.enterDate BETWEEN ?2 AND ?3",
+            rawRows(raw, withCondition(kRecordQuery, "r.productEnterRecordID = ?1 AND r.enterDate BETWEEN ?2 AND ?3",
                                     "r.productEnterRecordID DESC"),
                       {0, todayText, todayText}));
     compare("open_query_stock", asked(&StockProducts::StockProductQuery, "productDes.name ", "=", QStringLiteral("0"), "", isExp),
-            statement(kStockByName), Match::AnyOrder);
+            rawRows(raw, kStockByName), Match::AnyOrder);
 
     // A click on a partner in the arrears windows: its documents of the range and what is
     // owed on each. Customer 8 is one of the large ones (28 open orders in March 2004).
@@ -152,7 +148,7 @@ int main(int argc, char **argv)
     }, documents(kSupplierRecords, kSupplierOwed));
 
     // The stock lists of the stock windows' buttons.
-    compare("list_stock_all", listed(&StockProducts::GetAll), statement(kStockAll));
+    compare("list_stock_all", listed(&StockProducts::GetAll), rawRows(raw, kStockAll));
     compareExpiryLists(raw);
 
     SharedDBTool()->CloseDBConnection();

@@ -157,13 +157,10 @@ int main(int argc, char **argv)
     Raw raw(openBusinessDatabase(dir.path()), Raw::Open::AsProgram);
     const QString marchStart = QString::fromLatin1(kMarchStart), marchEnd = QString::fromLatin1(kMarchEnd);
     const QString yearStart = QString::fromLatin1(kYearStart), yearEnd = QString::fromLatin1(kYearEnd);
-    const auto statement = [&](const QByteArray &sql, std::initializer_list<QVariant> values) {
-        return rawRows(raw, sql, values);
-    };
-    const auto overYear = [&](const QByteArray &sql) { return statement(sql, {yearStart, yearEnd}); };
+    const auto overYear = [&](const QByteArray &sql) { return rawRows(raw, sql, {yearStart, yearEnd}); };
     // March and the year.
     const auto range = [&](const std::string &name, const std::function<Side(QDate, QDate)> &project, const QByteArray &sql) {
-        compare(name, project(kMarch1, kMarch31), statement(sql, {marchStart, marchEnd}));
+        compare(name, project(kMarch1, kMarch31), rawRows(raw, sql, {marchStart, marchEnd}));
         compare(name + "_year", project(kJan1, kDec31), overYear(sql));
     };
 
@@ -175,7 +172,7 @@ int main(int argc, char **argv)
 
     // A year of one customer's and one supplier's business.
     const auto ofPartner = [&](const char *sql, const char *partner) {
-        return statement(withCondition(sql, partner), {yearStart, yearEnd, 7});
+        return rawRows(raw, withCondition(sql, partner), {yearStart, yearEnd, 7});
     };
     const char *const customer = "o.customerID = ?3 AND ", *const supplier = "r.supplierID = ?3 AND ";
     compare("stats_customer_orders_total", partnerFigure(&Customer::OrdersSumTotal, 7), ofPartner(kOrdersSum, customer));

@@ -35,7 +35,6 @@ constexpr double kScreenDpi = 1440.0 / kTwipsPerPixel;
     throw db::AppError(db::RuntimeErr::InvalidPropertyValue, QStringLiteral("无效属性值"));
 }
 
-
 } // namespace
 
 // Qt Charts stays behind this file: nothing else includes its headers.
