@@ -6,9 +6,9 @@
 --   falls on a day from the start to the end day, both included.
 -- * Money sums are rounded to four places; an aggregate over no rows gives one row with
 --   a Null sum, which the callers take as "nothing in the range".
--- * The statistics and the partner totals sum money exactly, as whole ten-thousandths
---   (integers in the engine), and divide back only at the end: a sum of doubles over many
---   lines drifts in the fourth place.
+-- * The statistics, the partner totals and the value of all stock sum money exactly, as
+--   whole ten-thousandths (integers in the engine), and divide back only at the end: a sum
+--   of doubles over many lines drifts in the fourth place.
 -- * They write a range so that the date indexes serve it: from date(start) to the last
 --   second of the end day (dates are stored to the second).
 -- * They sum per period and partner with one sum each, then spread the sums into one
@@ -119,7 +119,7 @@ INSERT INTO saved_query (name, params, sql) VALUES
 
 -- Value, quantity and number of all lots; 0, 0 and 0 on an empty stock.
 CREATE VIEW Calcu_AllStockProductTotal AS
-SELECT ROUND(TOTAL(price * stockQuantity), 4) AS SumTotal,
+SELECT COALESCE(SUM(CAST(ROUND(price * 10000) AS INTEGER) * stockQuantity), 0) / 10000.0 AS SumTotal,
        COALESCE(SUM(stockQuantity), 0) AS amountTotal,
        COUNT(*) AS stockProductCount
 FROM stockProduct;

@@ -181,6 +181,36 @@ private slots:
         QCOMPARE(lots.Count(), 0);
         QVERIFY(lots.Recordset()->isEOF());
     }
+
+    // The value of all lots is exact to the ten-thousandth however many lots add up to it: a
+    // sum of doubles drifts in the fourth place.
+    void allStockValueIsExact_data()
+    {
+        QTest::addColumn<QString>("lots");
+        QTest::addColumn<qint64>("tenThousandths");
+        // n = 1..count; prices of four decimals up to 9,999.9999 and quantities up to 100.
+        const int count = 200000;
+        qint64 sum = 0;
+        for (qint64 n = 1; n <= count; ++n)
+            sum += (n * 7919 % 99999999 + 1) * (n * 31 % 100 + 1);
+        QTest::newRow("many lots") << QStringLiteral("SELECT (n * 7919 % 99999999 + 1) / 10000.0 AS p, "
+                                                     "n * 31 % 100 + 1 AS q FROM n WHERE n <= %1").arg(count)
+                                   << sum;
+        QTest::newRow("one large lot and many small ones")
+            << QStringLiteral("SELECT CASE n WHEN 1 THEN 100000000000 ELSE 0.0001 END AS p, 1 AS q FROM n WHERE n <= 1001")
+            << qint64(1000000000000000) + 1000;
+    }
+    void allStockValueIsExact()
+    {
+        QFETCH(QString, lots);
+        QFETCH(qint64, tenThousandths);
+        db::Connection &conn = SharedConnection();
+        conn.Execute(QStringLiteral("WITH RECURSIVE n(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM n LIMIT 1000000) "
+                                    "INSERT INTO stockProduct (productDesID, price, stockQuantity, supplierID, enterDate) "
+                                    "SELECT 1, p, q, 1, '2024-05-06 00:00:00' FROM (%1)")
+                         .arg(lots));
+        QCOMPARE(StockProducts().AllStockProductSumTotal(), db::Currency::fromRaw(tenThousandths));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstStock)
