@@ -1,0 +1,23 @@
+# Fails when a file under src/ names a header by a path that climbs out of its folder ("..")
+# or by an absolute path. Bare names reach only the include folders of the targets a target
+# links, so with these refused the links alone decide which headers a target sees.
+# -DSOURCE=<source tree>
+file(GLOB_RECURSE files "${SOURCE}/src/*")
+set(refused)
+foreach(file IN LISTS files)
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"]")
+      set(name "${CMAKE_MATCH_1}")
+      string(REPLACE "\\" "/" name "${name}")
+      if(name MATCHES "(^|/)\\.\\.(/|$)" OR name MATCHES "^/" OR name MATCHES "^[A-Za-z]:")
+        file(RELATIVE_PATH shown "${SOURCE}" "${file}")
+        list(APPEND refused "${shown}: ${line}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+if(refused)
+  list(JOIN refused "\n" refused)
+  message(FATAL_ERROR "Headers named by a path outside the file's folder; name them bare and link their target:\n${refused}")
+endif()
