@@ -137,7 +137,7 @@ QList<ReportCommand> designCommands()
                        "productEnterRecord.invoiceCode, productEnterRecord.actualPayment, fundState.stateDes, "
                        "productEnterRecord.checker, productEnterRecord.qualitier, operator.name, "
                        "productEnterRecord.systemDate, productEnterRecord.remark")),
-        savedQuery(QStringLiteral("Order"), QStringLiteral("Qry_Temp_OrderDetAll")),
+        savedQuery(QStringLiteral("Order"), OrderScratch().voucherView),
         sqlCommand(QStringLiteral("OrderImcomeRecord_Group"),
                    QStringLiteral(
                        "SELECT IncomeRecord.orderID AS 销售单编号, IncomeRecord.incomeDate AS 到款日期, "
@@ -154,7 +154,7 @@ QList<ReportCommand> designCommands()
                        "FROM operator INNER JOIN PaymentRecord ON operator.operatorID = PaymentRecord.operatorID "
                        "WHERE PaymentRecord.productEnterRecordID = ?1 ORDER BY PaymentRecord.payDate, PaymentRecord.rowid"),
                    {idParam(QStringLiteral("pEntRecordID"))}, {QStringLiteral("进货单编号")}, QStringLiteral("ProEntPayRecord")),
-        savedQuery(QStringLiteral("ProductEnter"), QStringLiteral("Qry_Temp_ProductEnterDetAll")),
+        savedQuery(QStringLiteral("ProductEnter"), GoodsInScratch().voucherView),
     };
 }
 

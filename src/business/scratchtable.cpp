@@ -43,14 +43,14 @@ void ScratchTable::empty() const
 const ScratchTable &OrderScratch()
 {
     static const ScratchTable t{QStringLiteral("Temp_OrderDet"), QStringLiteral("Qry_Temp_OrderDetAll"),
-                                UnknownText::OrderDetSaveTemp};
+                                QStringLiteral("Qry_Temp_OrderDetAll"), UnknownText::OrderDetSaveTemp};
     return t;
 }
 
 const ScratchTable &GoodsInScratch()
 {
     static const ScratchTable t{QStringLiteral("Temp_ProductEnter"), QStringLiteral("Qry_Temp_ProductEnterAll"),
-                                UnknownText::ProductEnterRecordDetSaveTemp};
+                                QStringLiteral("Qry_Temp_ProductEnterDetAll"), UnknownText::ProductEnterRecordDetSaveTemp};
     return t;
 }
 

@@ -16,6 +16,8 @@ namespace biz {
 struct ScratchTable {
     QString table;
     QString view;
+    // The view the document's voucher prints its lines from.
+    QString voucherView;
     // What a failed write into the table raises (UnkownErr).
     QString writeFailed;
 
