@@ -17,11 +17,13 @@
 
 namespace {
 
-// Every menu item and tool-bar button that opens a window, with the window it opens.
+// Every menu item and tool-bar button that opens a window, with the window it opens. The main
+// window opens its own system windows itself; the others it opens by name from the registry.
 struct Opener {
     const char *action;
     const char *window;
     bool toolBar = false;
+    bool shellWindow = false;
 };
 const Opener kOpeners[] = {
     {"mnuBasProInfo", "frmPro"},
@@ -48,6 +50,8 @@ const Opener kOpeners[] = {
     {"OrderRecord", "frmOrdRec", true},
     {"Payment", "frmPayment", true},
     {"Income", "frmIncome", true},
+    {"SysChangePsw", "frmChangePsw", false, true},
+    {"SysAddOperator", "frmOper", false, true},
 };
 
 // The viewers of one document, which the query windows open by name.
@@ -80,7 +84,7 @@ private slots:
     {
         QStringList expected = kViewers;
         for (const Opener &o : kOpeners)
-            if (!o.toolBar)
+            if (!o.toolBar && !o.shellWindow)
                 expected << QString::fromUtf8(o.window);
         expected.sort();
         QCOMPARE(shell::registeredWindows(), expected);
@@ -93,20 +97,25 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("toolBar");
+        QTest::addColumn<bool>("shellWindow");
         for (const Opener &o : kOpeners)
-            QTest::newRow(o.action) << QString::fromUtf8(o.action) << QString::fromUtf8(o.window) << o.toolBar;
+            QTest::newRow(o.action) << QString::fromUtf8(o.action) << QString::fromUtf8(o.window) << o.toolBar
+                                    << o.shellWindow;
     }
     void opens()
     {
         QFETCH(QString, action);
         QFETCH(QString, window);
         QFETCH(bool, toolBar);
+        QFETCH(bool, shellWindow);
         MDIMainForm *main = shell::mainWindow();
         QObject *holder = toolBar ? static_cast<QObject *>(main->findChild<QToolBar *>()) : main;
         QAction *a = holder->findChild<QAction *>(action);
         QVERIFY(a);
         QVERIFY(a->isEnabled());
-        if (shell::windowEntry(window)->mode == shell::OpenMode::Modeless) {
+        const shell::WindowEntry *entry = shell::windowEntry(window);
+        QCOMPARE(entry == nullptr, shellWindow);
+        if (entry && entry->mode == shell::OpenMode::Modeless) {
             a->trigger();
             ui::Form *open = nullptr;
             for (ui::Form *f : ui::Forms())
