@@ -389,6 +389,10 @@ private slots:
         m = report.layout();
         QCOMPARE(m.pages[0].textsOf("rptLblWhereDes"), QStringList{"所有库存"});
         QCOMPARE(printedColumn(m, "txt产品名称").size(), 7);
+        // All stock prints from its statement as text, whose amounts come back as plain numbers:
+        // they print as money all the same.
+        QCOMPARE(printedColumn(m, "txt金额"),
+                 (QStringList{"120.00", "250.00", "1,950.00", "600.00", "300.00", "5.50", "14.00"}));
         QCOMPARE(footer(m), (QStringList{"7", "512", "￥3,239.50"}));
         QCOMPARE(m.pages.last().textsOf("Label3"), QStringList{QString::number(m.pageCount())});
 
