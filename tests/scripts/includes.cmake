@@ -1,6 +1,7 @@
 # Fails when a file under src/ names a header by a path that climbs out of its folder ("..")
 # or by an absolute path. Bare names reach only the include folders of the targets a target
-# links, so with these refused the links alone decide which headers a target sees.
+# links, so with these refused the links alone decide which headers a target sees. SQLite's
+# own header is a system header any file could name: only the data layer may.
 # -DSOURCE=<source tree>
 file(GLOB_RECURSE files "${SOURCE}/src/*")
 set(refused)
@@ -10,14 +11,16 @@ foreach(file IN LISTS files)
     if(line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"]")
       set(name "${CMAKE_MATCH_1}")
       string(REPLACE "\\" "/" name "${name}")
+      file(RELATIVE_PATH shown "${SOURCE}" "${file}")
       if(name MATCHES "(^|/)\\.\\.(/|$)" OR name MATCHES "^/" OR name MATCHES "^[A-Za-z]:")
-        file(RELATIVE_PATH shown "${SOURCE}" "${file}")
-        list(APPEND refused "${shown}: ${line}")
+        list(APPEND refused "${shown}: ${line} (name it bare and link its target)")
+      elseif(name MATCHES "(^|/)sqlite3(ext)?\\.h$" AND NOT shown MATCHES "^src/platform/db/")
+        list(APPEND refused "${shown}: ${line} (only src/platform/db reaches SQLite)")
       endif()
     endif()
   endforeach()
 endforeach()
 if(refused)
   list(JOIN refused "\n" refused)
-  message(FATAL_ERROR "Headers named by a path outside the file's folder; name them bare and link their target:\n${refused}")
+  message(FATAL_ERROR "Headers these files may not name:\n${refused}")
 endif()
