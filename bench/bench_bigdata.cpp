@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 int main(int argc, char **argv)
 {
@@ -15,9 +16,13 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString folder = QDir(args[1]).absolutePath();
-    if (QFile::exists(folder + QStringLiteral("/data/data.mdb"))) {
-        std::fprintf(stderr, "%s/data/data.mdb exists; not replaced\n", qPrintable(folder));
-        return 1;
+    // The fill lays out the whole folder anew: it takes only one that holds none of a program
+    // folder's data.
+    for (const QString &file : {QStringLiteral("data/data.mdb"), QStringLiteral("data/Secured.mdw"), db::settingsFileName()}) {
+        if (QFileInfo::exists(folder + QLatin1Char('/') + file) || QFileInfo(folder + QLatin1Char('/') + file).isSymLink()) {
+            std::fprintf(stderr, "%s/%s exists; not replaced\n", qPrintable(folder), qPrintable(file));
+            return 1;
+        }
     }
     const int lines = args.size() > 2 ? args[2].toInt() : 1000000;
     if (lines < 100) {
