@@ -46,6 +46,18 @@ QString customerNames(const QString &databaseFile)
     return c.scalar(QStringLiteral("SELECT group_concat(name) FROM (SELECT name FROM customer ORDER BY customerID)")).toString();
 }
 
+// Garbage over the customer table's first page of a database that no connection holds open.
+void spoilCustomerPage(const QString &databaseFile)
+{
+    const int page = testdb::scalarIn(databaseFile, QStringLiteral("PRAGMA page_size")).toInt();
+    const int root =
+        testdb::scalarIn(databaseFile, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='customer'")).toInt();
+    QFile f(databaseFile);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(qint64(root - 1) * page));
+    QCOMPARE(f.write(QByteArray(page, '\x5a')), qint64(page));
+}
+
 void addCustomer(db::Connection &conn, int id, const QString &name)
 {
     conn.Execute(QStringLiteral("INSERT INTO customer(customerID, suo, name) VALUES(?, 'S', ?)"), {id, name});
@@ -165,15 +177,8 @@ private slots:
         backup(folder.path());
         const QString dbFile = folder.file(QStringLiteral("data/data.mdb"));
         const QString replica = folder.file(QStringLiteral("data_backup/data.mdb"));
-        const int page = SharedConnection().scalar(QStringLiteral("PRAGMA page_size")).toInt();
-        const int root = SharedConnection().scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='customer'")).toInt();
         resetSharedConnection();
-        {
-            QFile f(dbFile);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.seek(qint64(root - 1) * page));
-            f.write(QByteArray(page, '\x5a'));
-        }
+        spoilCustomerPage(dbFile);
         const QByteArray replicaBefore = digest(replica);
         const QByteArray dbBefore = digest(dbFile);
 
@@ -193,6 +198,54 @@ private slots:
         QVERIFY_RAISES(compact(folder), AppErr::FixDatabaseErr);
         QCOMPARE(digest(dbFile), dbBefore);
         QVERIFY(!QFile::exists(folder.file(QStringLiteral("data/temp.mdb"))));
+    }
+
+    // Why a backup or a compaction failed is said in Chinese, the engine's reasons and
+    // SQLite's alike; %1 stands for the path that is in the way.
+    void failureReasons_data()
+    {
+        QTest::addColumn<bool>("compaction");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("text");
+        const QString backupFailed = QStringLiteral("数据备份失败！原因:");
+        const QString compactionFailed = QStringLiteral("数据修复和压缩失败！原因:");
+        const QString damaged = QStringLiteral("数据文件已损坏。");
+        const QString notADatabase = QStringLiteral("该文件不是数据库，或者已经损坏。");
+        QTest::newRow("backup, a file where data_backup/ belongs")
+            << false << "file" << "data_backup" << backupFailed + QStringLiteral("无法创建文件夹“%1”。");
+        QTest::newRow("backup, a folder where the replica belongs")
+            << false << "folder" << "data_backup/data.mdb" << backupFailed + QStringLiteral("无法替换文件“%1”。");
+        QTest::newRow("backup, damaged") << false << "damaged" << "data/data.mdb" << backupFailed + damaged;
+        QTest::newRow("backup, not a database") << false << "garbage" << "data/data.mdb" << backupFailed + notADatabase;
+        QTest::newRow("compaction, damaged") << true << "damaged" << "data/data.mdb" << compactionFailed + damaged;
+        QTest::newRow("compaction, not a database") << true << "garbage" << "data/data.mdb" << compactionFailed + notADatabase;
+    }
+    void failureReasons()
+    {
+        QFETCH(bool, compaction);
+        QFETCH(QString, fault);
+        QFETCH(QString, at);
+        QFETCH(QString, text);
+        TestFolder folder;
+        const QString path = folder.file(at);
+        if (fault == QLatin1String("damaged")) {
+            spoilCustomerPage(path);
+        } else if (fault == QLatin1String("garbage")) {
+            writeFile(path, QByteArray(8192, 'x'));
+        } else if (fault == QLatin1String("file")) {
+            QVERIFY(QDir(path).removeRecursively());
+            writeFile(path, "in the way");
+        } else {
+            QFile::remove(path);
+            QVERIFY(QDir().mkpath(path));
+        }
+        SharedDBTool() = std::make_unique<DBTool>();
+        text.replace(QLatin1String("%1"), path);
+        if (compaction)
+            QVERIFY_RAISES_TEXT(compact(folder), AppErr::FixDatabaseErr, text);
+        else
+            QVERIFY_RAISES_TEXT(backup(folder.path()), AppErr::SynchronizeErr, text);
     }
 
     void backupMakesAMissingReplica_data()
@@ -223,7 +276,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("stale copy beside the database") << true << true << 0 << QString();
         QTest::newRow("no database, a target") << false << true << int(AppErr::FixDatabaseErr)
-                                               << QStringLiteral("数据修复和压缩失败！原因:File '%1' already exists.");
+                                               << QStringLiteral("数据修复和压缩失败！原因:文件“%1”已经存在。");
         QTest::newRow("neither") << false << false << int(AppErr::ConnotFindFile)
                                  << QStringLiteral("数据修复和压缩失败！原因:数据文件(start/data.mdb)丢失。");
     }

@@ -111,7 +111,7 @@ private slots:
             f.write("this is no database, just some bytes of text that are long enough");
             f.close();
             DBTool tool;
-            QVERIFY_RAISES_TEXT(tool.OpenConnection(), DBToolErr::ekDBConnectFailed, "数据环连接失败！系统无法启动！原因：file is not a database");
+            QVERIFY_RAISES_TEXT(tool.OpenConnection(), DBToolErr::ekDBConnectFailed, "数据环连接失败！系统无法启动！原因：该文件不是数据库，或者已经损坏。");
         }
     }
 

@@ -312,9 +312,9 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("damaged database") << "data/data.mdb" << "file is not a database";
-        QTest::newRow("damaged workgroup file") << "data/Secured.mdw" << "file is not a database";
-        QTest::newRow("lock file not made") << "data/data.mdb.lock" << "Could not lock '%1': Is a directory";
+        QTest::newRow("damaged database") << "data/data.mdb" << "该文件不是数据库，或者已经损坏。";
+        QTest::newRow("damaged workgroup file") << "data/Secured.mdw" << "该文件不是数据库，或者已经损坏。";
+        QTest::newRow("lock file not made") << "data/data.mdb.lock" << "无法锁定“%1”：该路径是文件夹，不是文件。";
     }
     void startFailureSaysWhy()
     {
@@ -551,7 +551,7 @@ private slots:
             QVERIFY(blocker.open(QIODevice::WriteOnly));
             blocker.close();
             ScriptedMessages boxes;
-            boxes.expect(QStringLiteral("数据备份失败！原因:Could not make the folder '%1'.").arg(backupFolder));
+            boxes.expect(QStringLiteral("数据备份失败！原因:无法创建文件夹“%1”。").arg(backupFolder));
             main->runAction(QStringLiteral("SysBackup"));
             QCOMPARE(boxes.last().title, ui::kTitleWarn);
             QCOMPARE(boxes.last().icon, ui::MsgIcon::Critical);

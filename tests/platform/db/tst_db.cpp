@@ -7,6 +7,7 @@
 #include "localdisk.h"
 #include "maintenance.h"
 #include "query.h"
+#include "reasons.h"
 #include "recordset.h"
 #include "statement.h"
 #include "testfolder.h"
@@ -18,7 +19,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <cmath>
+#include <sqlite3.h>
 
 using db::AppError;
 using db::Currency;
@@ -676,6 +679,88 @@ private slots:
         QCOMPARE(files.value(decoy), decoyBytes);
         for (const QString &file : files.keys())
             QVERIFY2(file == decoy || file.startsWith(name), qPrintable(file));
+    }
+
+    // The reason after 原因 is Chinese, whatever the machine's locale, for each failure of the
+    // engine or the system that a user can meet; a fault of the program keeps the engine's
+    // message, and an errno not named says its number.
+    void reasonsAreChinese_data()
+    {
+        QTest::addColumn<bool>("system");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("kept");
+        const std::pair<const char *, int> engine[] = {
+            {"damaged", SQLITE_CORRUPT}, {"damaged index", SQLITE_CORRUPT_INDEX}, {"not a database", SQLITE_NOTADB},
+            {"cannot open", SQLITE_CANTOPEN}, {"a folder", SQLITE_CANTOPEN_ISDIR}, {"read-only", SQLITE_READONLY},
+            {"moved while open", SQLITE_READONLY_DBMOVED}, {"disk full", SQLITE_FULL}, {"I/O", SQLITE_IOERR},
+            {"short read", SQLITE_IOERR_SHORT_READ}, {"busy", SQLITE_BUSY}, {"busy snapshot", SQLITE_BUSY_SNAPSHOT},
+            {"locked", SQLITE_LOCKED}, {"out of memory", SQLITE_NOMEM}};
+        for (const auto &[name, code] : engine)
+            QTest::newRow(name) << false << code << QString();
+        const std::pair<const char *, int> system[] = {
+            {"EACCES", EACCES}, {"EPERM", EPERM}, {"EROFS", EROFS}, {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT},
+            {"EISDIR", EISDIR}, {"ENOTDIR", ENOTDIR}, {"ENOENT", ENOENT}, {"EIO", EIO}, {"ENAMETOOLONG", ENAMETOOLONG},
+            {"ELOOP", ELOOP}, {"EMFILE", EMFILE}, {"ENOLCK", ENOLCK}};
+        for (const auto &[name, code] : system)
+            QTest::newRow(name) << true << code << QString();
+        QTest::newRow("constraint") << false << SQLITE_CONSTRAINT_UNIQUE << "the engine's message";
+        QTest::newRow("errno not named") << true << EXDEV << QStringLiteral("系统错误（错误号 %1）。").arg(EXDEV);
+    }
+    void reasonsAreChinese()
+    {
+        QFETCH(bool, system);
+        QFETCH(int, code);
+        QFETCH(QString, kept);
+        const QString reason = system ? db::systemReason(code) : db::engineReason(code, "the engine's message");
+        if (!kept.isEmpty()) {
+            QCOMPARE(reason, kept);
+            return;
+        }
+        QVERIFY2(reason.contains(QRegularExpression(QStringLiteral("\\p{Han}")))
+                     && !reason.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+                 qPrintable(reason));
+    }
+
+    // A damaged file is neither backed up nor compacted, and says so; the engine's own verdict
+    // stays with the error as its cause.
+    void damagedFileKeepsTheVerdict_data()
+    {
+        QTest::addColumn<bool>("compaction");
+        QTest::newRow("backup") << false;
+        QTest::newRow("compaction") << true;
+    }
+    void damagedFileKeepsTheVerdict()
+    {
+        QFETCH(bool, compaction);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("damaged.db"));
+        int page = 0, root = 0;
+        {
+            db::Connection c;
+            c.Open(file, db::OpenMode::Create);
+            c.ExecuteScript(QStringLiteral("CREATE TABLE t(v); INSERT INTO t VALUES('a row');"));
+            page = c.scalar(QStringLiteral("PRAGMA page_size")).toInt();
+            root = c.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='t'")).toInt();
+        }
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(qint64(root - 1) * page));
+            f.write(QByteArray(page, '\x5a'));
+        }
+        const QString verdict = testdb::integrityCheck(file);
+        try {
+            if (compaction)
+                db::Maintenance::compactInPlace(file, file + QStringLiteral(".tmp"));
+            else
+                db::Maintenance::backupInto(file, dir.filePath(QStringLiteral("replica.db")));
+            QFAIL("a damaged file was copied");
+        } catch (const AppError &e) {
+            QCOMPARE(e.number(), db::RuntimeErr::GenericFailure);
+            QCOMPARE(e.description(), QStringLiteral("数据文件已损坏。"));
+            QVERIFY(e.cause());
+            QCOMPARE(QStringLiteral("*** in database main ***\n") + e.cause()->description(), verdict);
+        }
     }
 
     // The folder that holds the database decides, by the type the mount table gives its file

@@ -96,7 +96,7 @@ Command::Prepared Command::prepare() const
     p.query = resolveSavedQuery(*ActiveConnection, CommandText);
     if (p.query.params.size() != Parameters.size())
         throw AppError(RuntimeErr::GenericFailure,
-                       QStringLiteral("Saved query %1 takes %2 parameters, %3 given.")
+                       QStringLiteral("保存的查询“%1”需要 %2 个参数，实际给出 %3 个。")
                            .arg(CommandText).arg(p.query.params.size()).arg(Parameters.size()));
     return p;
 }

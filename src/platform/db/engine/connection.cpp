@@ -3,6 +3,7 @@
 #include "apperror.h"
 #include "clockvfs.h"
 #include "localdisk.h"
+#include "reasons.h"
 #include "statement.h"
 
 #include <QDeadlineTimer>
@@ -61,7 +62,7 @@ void Connection::Open(const QString &path, OpenMode mode)
     if (m_db)
         return;
     if (mode != OpenMode::Create && !QFileInfo(path).isFile())
-        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("Could not find file '%1'.").arg(path));
+        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("找不到文件“%1”。").arg(path));
     if (mode == OpenMode::Database) {
         // Before the lock file or the log is made: a database on a share is left untouched.
         LocalDisk::require(path);
@@ -75,7 +76,7 @@ void Connection::Open(const QString &path, OpenMode mode)
     if (mode == OpenMode::Database)
         flags |= SQLITE_OPEN_URI;
     if (sqlite3_open_v2(engineFileName(path).toUtf8().constData(), &handle, flags, clockVfsName()) != SQLITE_OK) {
-        const QString msg = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
+        const QString msg = engineReason(handle);
         sqlite3_close(handle);
         m_lock.release();
         throw AppError(RuntimeErr::GenericFailure, msg);
@@ -178,7 +179,7 @@ void Connection::remember(const QString &key, const QVariant &value)
 
 void Connection::raiseEngineError(const QString &context) const
 {
-    QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : objectClosedError().description();
+    QString msg = m_db ? engineReason(m_db) : objectClosedError().description();
     if (!context.isEmpty())
         msg = context + QStringLiteral(": ") + msg;
     throw AppError(RuntimeErr::GenericFailure, msg);
@@ -219,8 +220,8 @@ void Connection::ExecuteScript(const QString &sql)
     if (!m_db)
         raiseObjectClosed();
     char *err = nullptr;
-    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(m_db));
+    if (const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err); rc != SQLITE_OK) {
+        const QString msg = engineReason(rc, err ? err : sqlite3_errmsg(m_db));
         sqlite3_free(err);
         throw AppError(RuntimeErr::GenericFailure, msg);
     }

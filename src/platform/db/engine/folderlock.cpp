@@ -1,12 +1,13 @@
 #include "folderlock.h"
 
 #include "apperror.h"
+#include "reasons.h"
 
 #include <QFile>
 #include <QThread>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace db {
@@ -20,7 +21,7 @@ constexpr int kPollMs = 20;
 [[noreturn]] void lockFailure(const QString &lockFile, int error)
 {
     throw AppError(RuntimeErr::GenericFailure,
-                   QStringLiteral("Could not lock '%1': %2").arg(lockFile, QString::fromLocal8Bit(std::strerror(error))));
+                   QStringLiteral("无法锁定“%1”：%2").arg(lockFile, systemReason(error)));
 }
 } // namespace
 
@@ -53,7 +54,7 @@ void FolderLock::wait(const QString &databaseFile, bool exclusive, Byte byte)
     for (int waited = 0; !take(databaseFile, exclusive, byte); waited += kPollMs) {
         if (waited >= kWaitMs) {
             release();
-            throw AppError(RuntimeErr::GenericFailure, QStringLiteral("database is locked"));
+            throw AppError(RuntimeErr::GenericFailure, engineReason(SQLITE_BUSY, nullptr));
         }
         QThread::msleep(kPollMs);
     }

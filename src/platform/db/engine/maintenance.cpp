@@ -4,6 +4,7 @@
 #include "connection.h"
 #include "folderlock.h"
 #include "localdisk.h"
+#include "reasons.h"
 #include "statement.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ bool atomicRename(const QString &from, const QString &to)
 
 [[noreturn]] void engineError(sqlite3 *h)
 {
-    throw AppError(RuntimeErr::GenericFailure, QString::fromUtf8(h ? sqlite3_errmsg(h) : "out of memory"));
+    throw AppError(RuntimeErr::GenericFailure, engineReason(h));
 }
 
 // A database file with whatever the engine may have left beside it.
@@ -41,7 +42,8 @@ void removeDatabaseFile(const QString &path)
         QFile::remove(path + QLatin1String(suffix));
 }
 
-// Raises the engine's verdict unless the whole file reads back sound.
+// Raises "damaged" unless the whole file reads back sound; the engine's verdict, in its own
+// words, goes along as the cause.
 void checkIntegrity(Connection &conn)
 {
     QString verdict;
@@ -53,7 +55,10 @@ void checkIntegrity(Connection &conn)
     if (verdict == QLatin1String("ok"))
         return;
     verdict.remove(QStringLiteral("*** in database main ***\n"));
-    throw AppError(RuntimeErr::GenericFailure, verdict.isEmpty() ? QStringLiteral("integrity check failed") : verdict);
+    const QString damaged = engineReason(SQLITE_CORRUPT, nullptr);
+    if (verdict.isEmpty())
+        throw AppError(RuntimeErr::GenericFailure, damaged);
+    throw AppError(RuntimeErr::GenericFailure, damaged, AppError(RuntimeErr::GenericFailure, verdict));
 }
 
 // Copies every page of source into target in one step.
@@ -104,7 +109,7 @@ void Maintenance::backupInto(const QString &source, const QString &target, Exist
     LocalDisk::require(source);
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
-        throw AppError(RuntimeErr::PathNotFound, QStringLiteral("Could not make the folder '%1'.").arg(folder));
+        throw AppError(RuntimeErr::PathNotFound, QStringLiteral("无法创建文件夹“%1”。").arg(folder));
     FolderLock lock;
     if (!lock.tryLockExclusive(target))
         throw AppError(RuntimeErr::GenericFailure, QStringLiteral("另一个程序正在备份数据，请稍后再试。"));
@@ -130,7 +135,7 @@ void Maintenance::backupInto(const QString &source, const QString &target, Exist
     }
     if (!atomicRename(temp, target)) {
         removeDatabaseFile(temp);
-        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("Could not replace '%1'.").arg(target));
+        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("无法替换文件“%1”。").arg(target));
     }
 }
 
@@ -139,14 +144,14 @@ void Maintenance::compactInPlace(const QString &source, const QString &target)
     if (!QFileInfo(source).isFile()) {
         // Without the database, a target left behind may be the only copy of it.
         if (QFileInfo::exists(target))
-            throw AppError(RuntimeErr::GenericFailure, QStringLiteral("File '%1' already exists.").arg(target));
+            throw AppError(RuntimeErr::GenericFailure, QStringLiteral("文件“%1”已经存在。").arg(target));
         raiseFileNotFound(source);
     }
     LocalDisk::require(source);
     // Held until the new file has taken the old one's place: no program opens the old one meanwhile.
     FolderLock lock;
     if (!lock.tryLockExclusive(source))
-        throw AppError(DatabaseBusy, QStringLiteral("The database is open in another program."));
+        throw AppError(DatabaseBusy, QStringLiteral("数据库已被另一个程序打开。"));
     bool wrote = false;
     try {
         Connection src;
@@ -162,7 +167,7 @@ void Maintenance::compactInPlace(const QString &source, const QString &target)
                 return;
             const int code = sqlite3_errcode(src.handle());
             if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-                throw AppError(DatabaseBusy, QString::fromUtf8(sqlite3_errmsg(src.handle())));
+                throw AppError(DatabaseBusy, engineReason(src.handle()));
             engineError(src.handle());
         };
         alone("PRAGMA journal_mode=DELETE");
@@ -180,7 +185,7 @@ void Maintenance::compactInPlace(const QString &source, const QString &target)
     }
     if (!atomicRename(target, source)) {
         removeDatabaseFile(target);
-        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("Could not replace '%1'.").arg(source));
+        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("无法替换文件“%1”。").arg(source));
     }
 }
 

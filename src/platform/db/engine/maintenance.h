@@ -9,7 +9,7 @@ namespace db {
 
 // Engine-level jobs on whole database files. Every failure raises AppError: FileNotFound for
 // a missing source, LocalDisk::NetworkFolder for a source on a network file system (before
-// anything is written), the engine's text as GenericFailure otherwise.
+// anything is written), GenericFailure with the reason (engineReason) otherwise.
 namespace Maintenance {
 // What a backup does with a target that is a whole database already.
 enum class Existing { Replace, Keep };

@@ -2,6 +2,7 @@
 
 #include "apperror.h"
 #include "connection.h"
+#include "reasons.h"
 #include "statement.h"
 
 #include <QCryptographicHash>
@@ -60,7 +61,7 @@ public:
         sqlite3 *handle = nullptr;
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(name.constData(), &handle, flags, nullptr) != SQLITE_OK) {
-            const QString msg = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
+            const QString msg = engineReason(handle);
             sqlite3_close(handle);
             throw AppError(RuntimeErr::GenericFailure, msg);
         }
@@ -94,7 +95,7 @@ FileTable fileTable(Connection &conn, const QString &table)
         }
     }
     if (t.definition.isEmpty())
-        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("no such table: main.%1").arg(table));
+        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("数据库中没有表“%1”。").arg(table));
     Statement columns(conn, QStringLiteral("SELECT name FROM pragma_table_info(?, 'main') ORDER BY cid"), {t.name});
     while (columns.step())
         t.columns << quoteIdent(columns.rawValue(0).toString());
@@ -144,7 +145,7 @@ QString temporaryCopy(const FileObject &o)
 {
     const QString create = QStringLiteral("CREATE ");
     if (!o.sql.startsWith(create, Qt::CaseInsensitive))
-        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("unexpected definition of %1").arg(o.name));
+        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("“%1”的定义不是预期的形式。").arg(o.name));
     return create + QStringLiteral("TEMP ") + o.sql.mid(create.size());
 }
 

@@ -4,6 +4,7 @@
 #include "connection.h"
 #include "currency.h"
 #include "dbvalues.h"
+#include "reasons.h"
 
 #include <sqlite3.h>
 
@@ -72,7 +73,7 @@ Statement::Statement(Connection &conn, const QByteArray &sql)
     if (!m_stmt) { // text without a statement (blank or a comment)
         if (cached)
             conn.forgetStatement(sql);
-        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("No statement in '%1'.").arg(QString::fromUtf8(sql)));
+        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("“%1”中没有语句。").arg(QString::fromUtf8(sql)));
     }
     if (cached)
         cached->stmt = m_stmt;
@@ -110,7 +111,7 @@ Statement::~Statement()
 
 void Statement::fail() const
 {
-    throw AppError(RuntimeErr::GenericFailure, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    throw AppError(RuntimeErr::GenericFailure, engineReason(m_db));
 }
 
 int Statement::bindText(int index, const QString &text)
@@ -131,7 +132,7 @@ void Statement::bindAll(const QVariantList &values)
 {
     const int expected = sqlite3_bind_parameter_count(m_stmt);
     if (expected != values.size())
-        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("Expected %1 parameters, got %2.").arg(expected).arg(values.size()));
+        throw AppError(RuntimeErr::GenericFailure, QStringLiteral("语句需要 %1 个参数，实际给出 %2 个。").arg(expected).arg(values.size()));
     for (int i = 0; i < values.size(); ++i)
         bind(i + 1, values.at(i));
 }
