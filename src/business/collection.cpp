@@ -9,21 +9,6 @@
 
 namespace biz {
 
-void raiseKeyExists()
-{
-    throw db::AppError(db::RuntimeErr::KeyAlreadyAssociated, QStringLiteral("此键已经与该集合的一个元素相关联"));
-}
-
-void raiseBadIndex()
-{
-    db::raiseSubscriptOutOfRange();
-}
-
-void raiseBadKey()
-{
-    throw db::AppError(db::RuntimeErr::InvalidProcedureCall, QStringLiteral("无效的过程调用或参数"));
-}
-
 QueryCollection::QueryCollection(QStringList dataMembers, OnRequest onRequest, QString unknownMemberText)
     : m_dataMembers(std::move(dataMembers)), m_onRequest(onRequest), m_unknownMemberText(std::move(unknownMemberText))
 {

@@ -21,7 +21,6 @@ namespace biz {
 namespace {
 
 const QString kWorkgroupFile = QStringLiteral("data/Secured.mdw");
-const QString kInvalidAccount = QStringLiteral("不是有效的帐户名称或密码。");
 
 // The connection failure of start-up, saying why (a network share, a damaged file, a full disk).
 [[noreturn]] void connectFailed(const db::AppError &e)
@@ -33,7 +32,7 @@ const QString kInvalidAccount = QStringLiteral("不是有效的帐户名称或�
 void checkAccount(const QString &workgroupFile, const QString &user, const QString &password)
 {
     if (!db::Workgroup::verify(workgroupFile, user, password))
-        throw db::AppError(3029, kInvalidAccount);
+        db::raiseInvalidAccount();
 }
 
 // The shared connection, with the lines of the scratch tables its own.
@@ -218,7 +217,7 @@ void DBTool::makeReplicable(const QString &databaseFile, bool onceOnly) const
     if (onceOnly && !designMaster.isEmpty())
         return;
     if (conn.scalar(QStringLiteral("SELECT count(*) FROM db_property WHERE name='Replicable'")).toInt() > 0)
-        throw db::AppError(db::RuntimeErr::ObjectExists, QStringLiteral("不能追加。具有此名称的对象已经在集合中。"));
+        db::raiseObjectExists();
     conn.Execute(QStringLiteral("INSERT INTO db_property(name, value) VALUES('Replicable', 'T')"));
     conn.Execute(QStringLiteral("INSERT OR REPLACE INTO db_property(name, value) VALUES('DesignMasterID', ?)"),
                  {QUuid::createUuid().toString(QUuid::WithBraces)});

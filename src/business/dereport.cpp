@@ -183,7 +183,7 @@ void DataEnvironment::openConnection()
         Initialize();
     const db::WorkgroupAccounts accounts = db::WorkgroupAccounts::load();
     if (!db::Workgroup::verify(db::ProgramFolder::file(QStringLiteral("data/Secured.mdw")), accounts.user, accounts.password))
-        throw db::AppError(3029, QStringLiteral("不是有效的帐户名称或密码。"));
+        db::raiseInvalidAccount();
     m_conn->Open(m_connectionString);
     showOwnLines(*m_conn);
 }

@@ -10,10 +10,6 @@
 
 namespace biz {
 
-[[noreturn]] void raiseKeyExists();
-[[noreturn]] void raiseBadIndex();
-[[noreturn]] void raiseBadKey();
-
 // The key of an item: a numeric ID as decimal text, a text ID as it is.
 inline QString itemKey(qint32 id) { return QString::number(id); }
 inline QString itemKey(const QString &id) { return id; }
@@ -55,7 +51,7 @@ public:
             if (m_keyed) {
                 const QString key = itemKey(item->ID());
                 if (m_keys.contains(key))
-                    raiseKeyExists();
+                    db::raiseKeyAlreadyAssociated();
                 m_keys.insert(key, item.get());
             }
         }
@@ -65,7 +61,7 @@ public:
     {
         make();
         if (position < 1 || position > m_items.size())
-            raiseBadIndex();
+            db::raiseSubscriptOutOfRange();
         return m_items[position - 1];
     }
     Ptr Item(const QString &key) const
@@ -78,7 +74,7 @@ public:
     {
         make();
         if (position < 1 || position > m_items.size())
-            raiseBadIndex();
+            db::raiseSubscriptOutOfRange();
         removeAt(position - 1);
     }
     void Remove(const QString &key)
@@ -125,11 +121,11 @@ private:
     {
         const T *p = m_keyed ? m_keys.value(key, nullptr) : nullptr;
         if (!p)
-            raiseBadKey();
+            db::raiseInvalidProcedureCall();
         for (int i = 0; i < m_items.size(); ++i)
             if (m_items[i].get() == p)
                 return i;
-        raiseBadKey();
+        db::raiseInvalidProcedureCall();
     }
     void removeAt(int index)
     {

@@ -26,8 +26,7 @@ constexpr int kLotColumn = 7;
 
 db::AppError asAppError(const std::exception &e)
 {
-    const QString what = QString::fromUtf8(e.what());
-    return db::AppError(db::RuntimeErr::GenericFailure, what.isEmpty() ? QStringLiteral("未指定的错误") : what);
+    return db::unspecifiedError(QString::fromUtf8(e.what()));
 }
 } // namespace
 

@@ -49,8 +49,7 @@ QMetaMethod methodOf(const ui::Form &form, const WindowCall &call)
     const QMetaObject *meta = form.metaObject();
     const int index = meta->indexOfMethod(call.signature().constData());
     if (index < 0)
-        throw db::AppError(db::RuntimeErr::ObjectDoesntSupport,
-                           QStringLiteral("对象不支持该属性或方法 (%1)").arg(QLatin1String(call.member)));
+        db::raiseObjectDoesntSupport(QLatin1String(call.member));
     return meta->method(index);
 }
 

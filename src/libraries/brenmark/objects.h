@@ -101,7 +101,7 @@ B &need(I *object)
 {
     const std::shared_ptr<B> b = unwrap<B>(object);
     if (!b)
-        throw db::AppError(91, QStringLiteral("对象变量或 With 块变量未设置"));
+        db::raiseObjectNotSet();
     return *b;
 }
 

@@ -19,6 +19,11 @@ namespace {
     throw Error(number, description);
 }
 
+[[noreturn]] void failTypeMismatch()
+{
+    fail(CallErr::TypeMismatch, QStringLiteral("类型不匹配"));
+}
+
 enum Entry { Register, Unregister, GetClassObject, CanUnloadNow };
 const char *const kEntryPoints[] = {"DllRegisterServer", "DllUnregisterServer", "DllGetClassObject", "DllCanUnloadNow"};
 using Plain = Result (*)();
@@ -108,9 +113,9 @@ void fillArgument(Slot &slot, const QMetaMethod &method, int index, const QVaria
         if (argument.metaType() == QMetaType::fromType<Object>())
             object = argument.value<Object>().dispatch();
         else if (argument.isValid())
-            fail(CallErr::TypeMismatch, QStringLiteral("类型不匹配"));
+            failTypeMismatch();
         if (object && !implements(object->metaObject(), type.chopped(1)))
-            fail(CallErr::TypeMismatch, QStringLiteral("类型不匹配"));
+            failTypeMismatch();
         slot.setObject(object);
         return;
     }
@@ -125,7 +130,7 @@ void fillArgument(Slot &slot, const QMetaMethod &method, int index, const QVaria
         meta = QMetaType::fromType<qint32>();
     QVariant converted = argument;
     if (converted.metaType() != meta && !converted.convert(meta))
-        fail(CallErr::TypeMismatch, QStringLiteral("类型不匹配"));
+        failTypeMismatch();
     slot.setValue(meta, converted.constData());
 }
 

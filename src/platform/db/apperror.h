@@ -14,20 +14,29 @@ constexpr int TypeMismatch = 13;
 constexpr int SubscriptOutOfRange = 9;
 constexpr int InvalidProcedureCall = 5;
 constexpr int FileNotFound = 53;
+constexpr int PathFileAccessError = 75;
 constexpr int PathNotFound = 76;
+constexpr int ObjectNotSet = 91;
 constexpr int InvalidUseOfNull = 94;
 constexpr int InvalidPropertyValue = 380;
 constexpr int ObjectDoesntSupport = 438; // a member called by name that the object lacks
 constexpr int KeyAlreadyAssociated = 457;
+constexpr int InvalidPicture = 481;
 constexpr int PrinterError = 482;
+constexpr int InvalidArgument = 3001;
 constexpr int NoCurrentRecord = 3021;
+constexpr int InvalidAccount = 3029;
+constexpr int UpdateNotSupported = 3251;
 constexpr int ItemNotInCollection = 3265;
 constexpr int ObjectClosed = 3704;
+constexpr int InvalidConnection = 3709;
 constexpr int ObjectExists = 3367;
 constexpr int NoCurrentRow = 6160;
-constexpr int ItemNotFound = 35602;
+constexpr int KeyNotUnique = 35602;
 // The data-access layer's generic failure (0x80004005).
 constexpr int GenericFailure = -2147467259;
+// An update whose row is no longer as it was read (0x80040E38).
+constexpr int RowNotLocated = -2147217864;
 }
 
 // The one exception type of the system: a number and a description, and optionally the
@@ -72,6 +81,30 @@ AppError objectClosedError();
 [[noreturn]] void raisePathNotFound();
 // The printer refused or is missing; the reason, when given, follows the text.
 [[noreturn]] void raisePrinterError(const QString &reason = {});
+// A failure that is no AppError: its own reason, or the standard text when it gives none.
+AppError unspecifiedError(const QString &reason = {});
+[[noreturn]] void raiseInvalidProcedureCall();
+// A file that could not be written.
+[[noreturn]] void raisePathFileAccessError();
+[[noreturn]] void raiseObjectNotSet();
+[[noreturn]] void raiseInvalidPropertyValue();
+// The member's name follows the text in brackets.
+[[noreturn]] void raiseObjectDoesntSupport(const QString &member);
+[[noreturn]] void raiseKeyAlreadyAssociated();
+[[noreturn]] void raiseInvalidPicture();
+// A position or argument outside what a result set accepts.
+[[noreturn]] void raiseInvalidArgument();
+// The workgroup did not accept the account.
+[[noreturn]] void raiseInvalidAccount();
+[[noreturn]] void raiseUpdateNotSupported();
+[[noreturn]] void raiseObjectExists();
+// A command run with no connection.
+[[noreturn]] void raiseInvalidConnection();
+// A grid read where no row is current.
+[[noreturn]] void raiseNoCurrentRow();
+// A key a tree holds already.
+[[noreturn]] void raiseKeyNotUnique();
+[[noreturn]] void raiseRowNotLocated();
 
 // Base of the system's own error numbers (interface-error base, 0x80040000).
 constexpr int kErrBase = -2147221504;

@@ -258,7 +258,7 @@ void Recordset::requireCurrent() const
 void Recordset::requireUpdatable() const
 {
     if (!isUpdatable())
-        throw AppError(3251, QStringLiteral("当前记录集不支持更新。这可能是提供程序的限制，也可能是选定锁定类型的限制。"));
+        raiseUpdateNotSupported();
 }
 
 QString Recordset::fieldName(int index) const
@@ -430,7 +430,7 @@ void Recordset::setAbsolutePosition(int position)
 {
     requireOpen();
     if (position < 0 || position > int(m_order.size()) + 1)
-        throw AppError(3001, QStringLiteral("参数类型不正确，或不在可以接受的范围之内，或与其他参数冲突。"));
+        raiseInvalidArgument();
     setPos(position - 1);
 }
 
@@ -581,7 +581,7 @@ void Recordset::writeRow(int storeRow)
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoteIdent(m_table), sets.join(QLatin1Char(',')), where);
     // A view's INSTEAD OF trigger reports no changed rows of its own.
     if (m_conn->Execute(sql, vals) == 0 && !m_isView)
-        throw AppError(-2147217864, QStringLiteral("无法为更新定位行。一些值可能已在最后一次读取后已更改。"));
+        raiseRowNotLocated();
     if (!m_rowidIdentity)
         for (int k = 0; k < m_keyColumns.size(); ++k)
             row.identity[k] = row.values[fieldIndex(m_keyColumns[k])];

@@ -113,7 +113,7 @@ void writePdf(const PageSource &pages, const QString &path)
     writer.setCreator(QStringLiteral("Tavrino"));
     writer.setTitle(pages.documentTitle());
     if (!pages.paint(writer))
-        throw db::AppError(75, QStringLiteral("路径/文件访问错误"));
+        db::raisePathFileAccessError();
 }
 
 } // namespace report

@@ -56,7 +56,7 @@ private:
 
 // Every page on the default printer, without a dialog, as a job titled with the pages'
 // title. No printer, a printer that refuses a page, or a print system that refuses the job
-// raises 482 "打印机错误".
+// raises the printer error (482).
 void printOnDefaultPrinter(const PageSource &pages);
 // Every page into a PDF file; a file that cannot be written raises 75.
 void writePdf(const PageSource &pages, const QString &path);

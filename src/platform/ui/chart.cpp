@@ -30,11 +30,6 @@ namespace {
 // Screen pixels per inch: 1440 twips to the inch, 15 to a pixel.
 constexpr double kScreenDpi = 1440.0 / kTwipsPerPixel;
 
-[[noreturn]] void invalidProperty()
-{
-    throw db::AppError(db::RuntimeErr::InvalidPropertyValue, QStringLiteral("无效属性值"));
-}
-
 } // namespace
 
 // Qt Charts stays behind this file: nothing else includes its headers.
@@ -67,7 +62,7 @@ Chart::~Chart() = default;
 void Chart::setChartType(int type)
 {
     if (type != Line2d && type != Pie2d)
-        invalidProperty();
+        db::raiseInvalidPropertyValue();
     m_type = type;
     rebuild();
 }
@@ -118,7 +113,7 @@ db::Currency Chart::Data(int row, int column) const
 void Chart::setRowCount(int count)
 {
     if (count < 0)
-        invalidProperty();
+        db::raiseInvalidPropertyValue();
     m_values.resize(count, QList<db::Currency>(m_columnCount));
     m_rowLabels.resize(count);
     m_row = std::clamp(m_row, 1, std::max(count, 1));
@@ -128,7 +123,7 @@ void Chart::setRowCount(int count)
 void Chart::setColumnCount(int count)
 {
     if (count < 0)
-        invalidProperty();
+        db::raiseInvalidPropertyValue();
     m_columnCount = count;
     for (auto &row : m_values)
         row.resize(count);
@@ -140,13 +135,13 @@ void Chart::setColumnCount(int count)
 void Chart::requireRow(int row) const
 {
     if (row < 1 || row > RowCount())
-        invalidProperty();
+        db::raiseInvalidPropertyValue();
 }
 
 void Chart::requireColumn(int column) const
 {
     if (column < 1 || column > ColumnCount())
-        invalidProperty();
+        db::raiseInvalidPropertyValue();
 }
 
 void Chart::setRow(int row)
@@ -377,7 +372,7 @@ QPoint Chart::positionOf(int row, int column) const
     QPointF inChart;
     if (d->pie) {
         if (row != 1)
-            invalidProperty();
+            db::raiseInvalidPropertyValue();
         const QRectF area = d->chart->plotArea();
         const QPointF centre(area.left() + area.width() * d->pie->horizontalPosition(),
                              area.top() + area.height() * d->pie->verticalPosition());

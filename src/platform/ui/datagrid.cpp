@@ -445,7 +445,7 @@ QVariant DataGrid::value(int column) const
 {
     const int row = currentRow();
     if (row < 0)
-        throw db::AppError(db::RuntimeErr::NoCurrentRow, QStringLiteral("没有当前行"));
+        db::raiseNoCurrentRow();
     requireColumn(column);
     return m_model->value(row, column);
 }

@@ -14,11 +14,9 @@ void reportUnexpected(std::exception_ptr error, const BoxStyle &style) noexcept
         } catch (const db::AppError &e) {
             ShowError(e, style);
         } catch (const std::exception &e) {
-            const QString what = QString::fromUtf8(e.what());
-            ShowError(db::AppError(db::RuntimeErr::GenericFailure, what.isEmpty() ? QStringLiteral("未指定的错误") : what),
-                      style);
+            ShowError(db::unspecifiedError(QString::fromUtf8(e.what())), style);
         } catch (...) {
-            ShowError(db::AppError(db::RuntimeErr::GenericFailure, QStringLiteral("未指定的错误")), style);
+            ShowError(db::unspecifiedError(), style);
         }
     } catch (...) {
         // Nothing is left to report to.

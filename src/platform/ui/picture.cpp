@@ -19,7 +19,7 @@ QPixmap LoadPicture(const QString &relativePath)
         db::raiseFileNotFound();
     QPixmap picture(file.filePath());
     if (picture.isNull())
-        throw db::AppError(481, QStringLiteral("无效图片"));
+        db::raiseInvalidPicture();
     return picture;
 }
 

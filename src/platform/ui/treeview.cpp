@@ -112,7 +112,7 @@ TreeNode TreeView::nodeOf(QTreeWidgetItem *item) const
 TreeNode TreeView::Add(const TreeNode &parent, const QString &key, const QString &text, const QString &image)
 {
     if (!key.isEmpty() && m_byKey.contains(key))
-        throw db::AppError(kKeyNotUnique, QStringLiteral("集合中的关键字不唯一"));
+        db::raiseKeyNotUnique();
     auto *item = new QTreeWidgetItem(QStringList{text});
     const quint64 id = ++m_lastId;
     item->setData(0, IdRole, id);

@@ -9,9 +9,6 @@ namespace ui {
 class ImageList;
 class TreeView;
 
-// The error of a key that is already in the tree.
-inline constexpr int kKeyNotUnique = 35602;
-
 // A node of a tree view, found again by the tree each time it is used: a node that has been
 // removed reads as null, and so do the nodes under it.
 class TreeNode {

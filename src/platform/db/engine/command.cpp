@@ -85,7 +85,7 @@ Command::SavedQuery Command::lookUpSavedQuery(Connection &conn, const QString &n
 Command::Prepared Command::prepare() const
 {
     if (!ActiveConnection)
-        throw AppError(3709, QStringLiteral("连接无法用于执行此操作。在此上下文中它可能已被关闭或无效。"));
+        raiseInvalidConnection();
     Prepared p;
     for (const Parameter &param : Parameters)
         p.values.append(param.boundValue());

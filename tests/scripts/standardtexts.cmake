@@ -1,0 +1,75 @@
+# cmake -DSRC=<src folder> -P standardtexts.cmake: fails, naming file and line, wherever a
+# standard run-time text of platform/db/apperror.cpp is written again under src/. Those texts
+# are written once, there; everything else raises them through its helpers.
+#
+# A text is any string literal of that file that holds at least six bytes (two Chinese
+# characters) besides placeholders (%1), blanks and ASCII punctuation: separators such as ": "
+# or "(%1)" are no texts. The component client (libraries/client) is a library for outside
+# programs that links none of the program's layers, so it keeps texts of its own.
+cmake_minimum_required(VERSION 3.25)
+set(home platform/db/apperror.cpp)
+file(READ "${SRC}/${home}" source)
+# Includes and whole-line comments hold no texts.
+string(REGEX REPLACE "#include[^\n]*" "" source "${source}")
+string(REGEX REPLACE "\n[ \t]*//[^\n]*" "\n" source "${source}")
+
+# Walked literal by literal rather than as a CMake list, which a ';' or '[' in a text would split.
+set(texts_count 0)
+while(TRUE)
+  string(REGEX MATCH "\"([^\"\\\\]|\\\\.)*\"" literal "${source}")
+  if(literal STREQUAL "")
+    break()
+  endif()
+  string(FIND "${source}" "${literal}" at)
+  string(LENGTH "${literal}" length)
+  math(EXPR after "${at} + ${length}")
+  string(SUBSTRING "${source}" ${after} -1 source)
+  string(LENGTH "${literal}" length)
+  math(EXPR length "${length} - 2")
+  string(SUBSTRING "${literal}" 1 ${length} text)
+  string(REGEX REPLACE "%[0-9]+|[ -/:-@[-`{-~]" "" core "${text}")
+  string(LENGTH "${core}" core_length)
+  if(core_length GREATER_EQUAL 6)
+    set(text_${texts_count} "${text}")
+    math(EXPR texts_count "${texts_count} + 1")
+  endif()
+endwhile()
+if(texts_count EQUAL 0)
+  message(FATAL_ERROR "no standard texts read from ${SRC}/${home}")
+endif()
+math(EXPR last "${texts_count} - 1")
+
+set(found "")
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${SRC}" "${SRC}/*")
+foreach(file IN LISTS files)
+  if(file STREQUAL home OR file MATCHES "^libraries/client/")
+    continue()
+  endif()
+  file(READ "${SRC}/${file}" content)
+  foreach(i RANGE ${last})
+    set(rest "${content}")
+    set(offset 0)
+    while(TRUE)
+      string(FIND "${rest}" "${text_${i}}" at)
+      if(at EQUAL -1)
+        break()
+      endif()
+      math(EXPR at "${offset} + ${at}")
+      string(SUBSTRING "${content}" 0 ${at} head)
+      string(REGEX REPLACE "[^\n]" "" newlines "${head}")
+      string(LENGTH "${newlines}" line)
+      math(EXPR line "${line} + 1")
+      string(APPEND found "src/${file}:${line}: \"${text_${i}}\" is written in src/${home}: raise it through its helper\n")
+      string(LENGTH "${text_${i}}" length)
+      math(EXPR offset "${at} + ${length}")
+      string(SUBSTRING "${content}" ${offset} -1 rest)
+    endwhile()
+  endforeach()
+endforeach()
+
+if(NOT found STREQUAL "")
+  # Unformatted, so that each file:line stays whole on its line.
+  message(NOTICE "${found}")
+  message(FATAL_ERROR "standard run-time texts written again")
+endif()
+message(STATUS "${texts_count} standard texts, each written once in src/${home}")
