@@ -1,9 +1,10 @@
 // The data layer against raw prepared SQLite on the same files, the raw side on a handle
 // opened as the program opens its database: loading a large result set (the same statement
-// through the data layer and straight through SQLite), saving new customers one by one (on a
-// copy of the file; both files must then hold the same customers), and quick-code lookups
-// (the customer list's against a hand-written statement from the table). Reads check first
-// that both sides give the same rows.
+// through the data layer and straight through SQLite), the memory that result set holds (in
+// bytes per row, against the same rows held by hand in one buffer), saving new customers one
+// by one (on a copy of the file; both files must then hold the same customers), and
+// quick-code lookups (the customer list's against a hand-written statement from the table).
+// Reads and the memory check first that both sides give the same rows.
 #include "businessbench.h"
 #include "connection.h"
 #include "customer.h"
@@ -19,6 +20,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 #include <malloc.h>
 #include <sqlite3.h>
 
@@ -93,6 +95,81 @@ size_t residentBytes()
     return fields.size() > 1 ? size_t(fields[1].toLongLong()) * 4096 : 0;
 }
 
+// A statement's rows held by hand, as compactly as plain code keeps them: one buffer holding,
+// value after value, SQLite's type and then a whole number or real in 8 bytes, or a text's
+// length in 4 bytes and its UTF-8 bytes; where each row starts.
+struct HeldRows {
+    std::vector<char> bytes;
+    std::vector<size_t> starts;
+
+    HeldRows(const Raw &raw, sqlite3_stmt *s)
+    {
+        const int columns = sqlite3_column_count(s);
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            starts.push_back(bytes.size());
+            for (int c = 0; c < columns; ++c) {
+                const int type = sqlite3_column_type(s, c);
+                bytes.push_back(char(type));
+                if (type == SQLITE_INTEGER) {
+                    put(sqlite3_column_int64(s, c));
+                } else if (type == SQLITE_FLOAT) {
+                    put(sqlite3_column_double(s, c));
+                } else if (type != SQLITE_NULL) {
+                    const char *text = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
+                    const qint32 size = sqlite3_column_bytes(s, c);
+                    put(size);
+                    bytes.insert(bytes.end(), text, text + size);
+                }
+            }
+        }
+        if (rc != SQLITE_DONE || sqlite3_reset(s) != SQLITE_OK)
+            raw.fail();
+    }
+
+    // Every row's values as the check compares them.
+    Rows texts(int columns) const
+    {
+        Rows rows;
+        for (const size_t start : starts) {
+            const char *p = bytes.data() + start;
+            QStringList row;
+            for (int c = 0; c < columns; ++c) {
+                const int type = *p++;
+                if (type == SQLITE_INTEGER) {
+                    row << numberText(db::Currency::fromInt(get<qint64>(p)));
+                } else if (type == SQLITE_FLOAT) {
+                    row << numberText(db::Currency::fromDouble(get<double>(p)));
+                } else if (type == SQLITE_NULL) {
+                    row << kNull;
+                } else {
+                    const qint32 size = get<qint32>(p);
+                    row << QString::fromUtf8(p, size);
+                    p += size;
+                }
+            }
+            rows << row;
+        }
+        return rows;
+    }
+
+private:
+    template <class T>
+    void put(T v)
+    {
+        const char *b = reinterpret_cast<const char *>(&v);
+        bytes.insert(bytes.end(), b, b + sizeof v);
+    }
+    template <class T>
+    static T get(const char *&p)
+    {
+        T v;
+        std::memcpy(&v, p, sizeof v);
+        p += sizeof v;
+        return v;
+    }
+};
+
 // Each side runs five times on warm caches; the best run of each counts.
 void resultSets(const QString &path)
 {
@@ -102,11 +179,6 @@ void resultSets(const QString &path)
     conn.Open(path);
     const Side rawSide = rawRows(raw, sql);
     rawSide(nullptr);
-
-    const size_t before = residentBytes();
-    auto first = db::query(conn, QString::fromLatin1(sql));
-    const double perRow = double(residentBytes() - before) / first->RecordCount();
-    first.reset();
 
     const Side project = [&](Rows *out) {
         auto rs = db::query(conn, QString::fromLatin1(sql));
@@ -126,11 +198,31 @@ void resultSets(const QString &path)
     }
     line("recordset_load", best, bestRaw, QStringLiteral("rows=%1").arg(rows));
 
+    // What the result set holds in memory against the same rows held by hand: each the growth
+    // of the process's resident memory, with the memory freed on the way given back before and
+    // after, so that only what stays held counts.
+    sqlite3_stmt *s = raw.prepare(sql);
+    const int columns = sqlite3_column_count(s);
+    sameRows("recordset_memory", [&](Rows *out) { *out = rowsOf(db::query(conn, QString::fromLatin1(sql))); },
+             [&](Rows *out) { *out = HeldRows(raw, s).texts(columns); });
+    const auto held = [](const auto &make) {
+        malloc_trim(0);
+        const size_t before = residentBytes();
+        auto rows = make();
+        malloc_trim(0);
+        return std::pair(std::move(rows), double(residentBytes() - before));
+    };
+    const auto [recordset, projectBytes] = held([&] { return db::query(conn, QString::fromLatin1(sql)); });
+    const auto [byHand, rawBytes] = held([&] { return HeldRows(raw, s); });
+    sqlite3_finalize(s);
+    const int rowCount = recordset->RecordCount();
+    const double perRow = projectBytes / rowCount, rawPerRow = rawBytes / byHand.starts.size();
     const double text = conn.scalar(QStringLiteral(
         "SELECT avg(length(CAST(suo AS BLOB)) + length(CAST(name AS BLOB)) + length(CAST(address AS BLOB))"
         " + length(CAST(juridicalPerson AS BLOB)) + length(CAST(linkman AS BLOB)) + length(CAST(tel AS BLOB))"
         " + length(CAST(permitCode AS BLOB)) + coalesce(length(CAST(remark AS BLOB)), 0)) FROM customer")).toDouble();
-    std::printf("recordset_memory: bytes_per_row=%.0f text_bytes_per_row=%.0f\n", perRow, text);
+    std::printf("recordset_memory: project=%.0fB/row raw=%.0fB/row ratio=%.2f text_bytes_per_row=%.0f rows=%d\n", perRow,
+                rawPerRow, perRow / rawPerRow, text, rowCount);
 }
 
 // The customers of a file, every column, in ID order: each row its values as text.

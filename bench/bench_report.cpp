@@ -2,12 +2,14 @@
 // orders (the query window's list of 2004-01-01 to 2004-10-18) and the arrears report of all
 // customers over 2004 and 2005 (166,666 open orders of 100,000 customers) and over 2004 alone
 // (half the pages), each made by its report as the program prints it, against the same rows
-// read by a hand-written statement from the tables, on a handle opened as the program opens
-// its database, and painted straight onto a PDF writer (glyph runs per page, read once to
-// count the pages and once to paint them); both sides' page counts are printed and must
-// agree. Each side runs in a process of its own, three times; the best time counts, and the
-// peak memory of that process. The preview of the arrears report opens and turns to its last
-// page in a process of its own too.
+// read by a hand-written statement from the tables (money in whole ten-thousandths, added as
+// integers), on a handle opened as the program opens its database, and painted straight onto
+// a PDF writer (glyph runs per page, read once to count the pages and once to paint them).
+// The preview of the two years' arrears opens and turns to its last page, against that last
+// page laid out by the same hand-written side (the pages before it counted, not drawn) and
+// shown in a plain window. The sides take turns, each run in a process of its own, three
+// times (the preview once); the best time counts, and the peak memory of that process. Both
+// sides' page counts must agree after every round, before the line is printed.
 // Usage: bench_report [FOLDER made by bench_bigdata]
 #include "arrearsreports.h"
 #include "bigdata.h"
@@ -27,9 +29,11 @@
 #include <QProcess>
 #include <QRawFont>
 #include <QTemporaryDir>
-#include <cmath>
+#include <QWidget>
 #include <cstdio>
 #include <functional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -55,33 +59,40 @@ double peakMegabytes()
 enum class Align { Left, Center, Right };
 
 // Texts as glyph runs of 宋体's stand-in, one run per font and page; rules as lines; in twips.
-class RawPdf {
+// Every page goes to a PDF, or one page is kept for a window to paint.
+class RawPages {
 public:
-    explicit RawPdf(const QString &path) : m_writer(path)
+    explicit RawPages(const QString &pdf) : m_writer(std::make_unique<QPdfWriter>(pdf))
     {
-        m_writer.setPageSize(QPageSize(QPageSize::A4));
-        m_writer.setPageMargins(QMarginsF());
-        m_painter.begin(&m_writer);
+        m_writer->setPageSize(QPageSize(QPageSize::A4));
+        m_writer->setPageMargins(QMarginsF());
+        m_painter.begin(m_writer.get());
         startPage();
     }
-    ~RawPdf() { finish(); }
+    RawPages() = default;
+    ~RawPages() { finish(); }
 
     void finish()
     {
-        if (!m_painter.isActive())
-            return;
         flush();
-        m_painter.end();
+        if (m_painter.isActive())
+            m_painter.end();
     }
 
     void newPage()
     {
         flush();
-        m_writer.newPage();
+        m_writer->newPage();
         startPage();
     }
 
-    void line(int x1, int y1, int x2, int y2) { m_painter.drawLine(x1, y1, x2, y2); }
+    void line(int x1, int y1, int x2, int y2)
+    {
+        if (m_writer)
+            m_painter.drawLine(x1, y1, x2, y2);
+        else
+            m_lines.append(QLine(x1, y1, x2, y2));
+    }
 
     void text(const QString &s, int left, int top, int width, Align align = Align::Left, double size = 9, bool bold = false)
     {
@@ -110,6 +121,15 @@ public:
                 f.positions[i].rx() += shift;
     }
 
+    // The kept page, onto a painter scaled to twips.
+    void paint(QPainter &painter) const
+    {
+        painter.setPen(QPen(Qt::black, 15));
+        painter.drawLines(m_lines);
+        for (const QGlyphRun &run : m_runs)
+            painter.drawGlyphRun(QPointF(), run);
+    }
+
 private:
     struct Font {
         QRawFont raw;
@@ -135,7 +155,7 @@ private:
     void startPage()
     {
         m_painter.resetTransform();
-        m_painter.scale(m_writer.logicalDpiX() / 1440.0, m_writer.logicalDpiY() / 1440.0);
+        m_painter.scale(m_writer->logicalDpiX() / 1440.0, m_writer->logicalDpiY() / 1440.0);
         m_painter.setPen(QPen(Qt::black, 15));
     }
 
@@ -148,15 +168,47 @@ private:
             run.setRawFont(f.raw);
             run.setGlyphIndexes(f.indexes);
             run.setPositions(f.positions);
-            m_painter.drawGlyphRun(QPointF(), run);
+            if (m_writer)
+                m_painter.drawGlyphRun(QPointF(), run);
+            else
+                m_runs.append(run);
             f.indexes.clear();
             f.positions.clear();
         }
     }
 
-    QPdfWriter m_writer;
+    std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
     QHash<int, Font> m_fonts;
+    QList<QGlyphRun> m_runs;
+    QVector<QLine> m_lines;
+};
+
+// The kept page at the width of the window, on grey with a margin, its top in view: what a
+// preview turned to that page shows.
+class RawPageWindow : public QWidget {
+public:
+    explicit RawPageWindow(const RawPages &page) : m_page(page) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QSizeF paper(11906, 16838); // A4 in twips
+        const double margin = width() * 0.05, scale = (width() - 2 * margin) / paper.width();
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::gray);
+        const QRectF sheet(margin, margin, paper.width() * scale, paper.height() * scale);
+        painter.fillRect(sheet, Qt::white);
+        painter.setClipRect(sheet);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.translate(sheet.topLeft());
+        painter.scale(scale, scale);
+        m_page.paint(painter);
+    }
+
+private:
+    const RawPages &m_page;
 };
 
 QString text(sqlite3_stmt *s, int c)
@@ -164,15 +216,35 @@ QString text(sqlite3_stmt *s, int c)
     return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c));
 }
 
-// "#,##0.00", with a prefix.
-QString money(double v, const QString &prefix = {})
+// Money as the raw side reads it: whole ten-thousandths, added as integers.
+quint64 magnitude(qint64 tenThousandths)
 {
-    const qint64 cents = qint64(std::llround(std::fabs(v) * 100));
+    return tenThousandths < 0 ? 0 - quint64(tenThousandths) : quint64(tenThousandths);
+}
+
+// "#,##0.00", rounded half away from zero as the reports round, with a prefix after any sign.
+QString money(qint64 tenThousandths, const QString &prefix = {})
+{
+    const quint64 cents = (magnitude(tenThousandths) + 50) / 100;
     QString whole = QString::number(cents / 100);
     for (int i = int(whole.size()) - 3; i > 0; i -= 3)
         whole.insert(i, QLatin1Char(','));
-    return (v < 0 ? QStringLiteral("-") : QString()) + prefix + whole + QLatin1Char('.')
+    return (tenThousandths < 0 && cents != 0 ? QStringLiteral("-") : QString()) + prefix + whole + QLatin1Char('.')
            + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+}
+
+// The shortest exact decimal ("12.5", "3"), as a sum in "General Number" reads.
+QString plain(qint64 tenThousandths)
+{
+    const quint64 m = magnitude(tenThousandths);
+    QString text = QString::number(m / 10000);
+    if (m % 10000 != 0) {
+        QString digits = QStringLiteral("%1").arg(m % 10000, 4, 10, QLatin1Char('0'));
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        text += QLatin1Char('.') + digits;
+    }
+    return (tenThousandths < 0 ? QStringLiteral("-") : QString()) + text;
 }
 
 // A date stored as text: the day alone at midnight, else day and time.
@@ -201,7 +273,7 @@ struct Pager {
 // The page being filled: a band that does not fit ends the page (its footer) and opens the
 // next one (its header).
 struct Sheet {
-    RawPdf &out;
+    RawPages &out;
     int top, bottom;
     std::function<void(Sheet &)> header, footer;
     int page = 1, y = 0;
@@ -226,7 +298,7 @@ struct Sheet {
 };
 
 // "页：n/N" at the foot of a page: each of the four texts' left, width and top below y.
-void pageNumbers(RawPdf &out, int y, const int (&place)[4][3], int page, const QString &pages)
+void pageNumbers(RawPages &out, int y, const int (&place)[4][3], int page, const QString &pages)
 {
     const QString texts[4] = {QStringLiteral("页："), QString::number(page), QStringLiteral("/"), pages};
     for (int i = 0; i < 4; ++i)
@@ -234,8 +306,9 @@ void pageNumbers(RawPdf &out, int y, const int (&place)[4][3], int page, const Q
 }
 
 const char *const kOrdersSql =
-    "SELECT o.orderID, c.name, o.orderDate, (SELECT ROUND(SUM(d.price * d.quantity), 4) FROM orderDet d WHERE d.orderID = o.orderID), "
-    "o.actualIncome, f.stateDes, e.name, p.name, o.systemDate "
+    "SELECT o.orderID, c.name, o.orderDate, "
+    "(SELECT SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity) FROM orderDet d WHERE d.orderID = o.orderID), "
+    "CAST(ROUND(o.actualIncome * 10000) AS INTEGER), f.stateDes, e.name, p.name, o.systemDate "
     "FROM \"order\" o JOIN customer c ON c.customerID = o.customerID JOIN employee e ON e.employeeID = o.employeeID "
     "JOIN fundState f ON f.fundStateID = o.fundStateID JOIN operator p ON p.operatorID = o.operatorID "
     "WHERE o.orderDate BETWEEN '2004-01-01 00:00:00' AND '2004-10-18 00:00:00' AND o.orderID > 0 "
@@ -257,7 +330,7 @@ int rawOrders(const QString &db, const QString &pdf, double &seconds, QElapsedTi
     pager.add(1941);
     sqlite3_reset(s);
     const QString pages = QString::number(pager.pages);
-    RawPdf out(pdf);
+    RawPages out(pdf);
     Sheet sheet{out, top, bottom, {}, {}};
     int &y = sheet.y;
     sheet.header = [&](Sheet &) {
@@ -277,30 +350,31 @@ int rawOrders(const QString &db, const QString &pdf, double &seconds, QElapsedTi
     out.text(QStringLiteral("医疗器械贸易有限公司"), left + 810, top + 255, 8250, Align::Center, 12);
     out.text(QStringLiteral("销售单"), left + 4410, top + 630, 2895, Align::Left, 14.25, true);
     sheet.start(1155);
-    double amount = 0, paid = 0;
+    qint64 amount = 0, paid = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
+        const qint64 orderAmount = sqlite3_column_int64(s, 3), orderPaid = sqlite3_column_int64(s, 4);
         sheet.place(435);
         out.text(text(s, 0), left + 30, y + 75, 1005, Align::Center);
         out.text(text(s, 1), left + 1140, y + 75, 1740);
         out.text(text(s, 2).left(10), left + 2895, y + 75, 1035);
         out.text(text(s, 6), left + 3915, y + 75, 825);
-        out.text(money(sqlite3_column_double(s, 3)), left + 4755, y + 75, 1260);
-        out.text(money(sqlite3_column_double(s, 4)), left + 6030, y + 75, 1275);
+        out.text(money(orderAmount), left + 4755, y + 75, 1260);
+        out.text(money(orderPaid), left + 6030, y + 75, 1275);
         out.text(text(s, 5), left + 7305, y + 75, 780);
         out.text(text(s, 7), left + 8115, y + 75, 780);
         out.text(dateTime(text(s, 8)), left + 8925, y + 75, 960);
         out.line(left, y + 420, left + 9930, y + 420);
         out.line(left, y, left, y + 435);
         out.line(left + 9930, y, left + 9930, y + 435);
-        amount += sqlite3_column_double(s, 3);
-        paid += sqlite3_column_double(s, 4);
+        amount += orderAmount;
+        paid += orderPaid;
         y += 435;
     }
     sheet.place(1941);
     out.text(QStringLiteral("记录条数："), left + 567, y + 567, 1005);
     out.text(QString::number(rows), left + 1701, y + 567, 840, Align::Left, 10.5, true);
     out.text(QStringLiteral("销售总额："), left + 2835, y + 567, 960);
-    out.text(QString::number(amount, 'f', 2), left + 3969, y + 567, 1680, Align::Left, 10.5, true);
+    out.text(plain(amount), left + 3969, y + 567, 1680, Align::Left, 10.5, true);
     out.text(QStringLiteral("实收总额："), left + 6236, y + 567, 1140);
     out.text(money(paid, QStringLiteral("￥")), left + 7370, y + 567, 2145, Align::Left, 10.5, true);
     out.text(QStringLiteral("打印时间："), left + 7110, y + 1680, 870);
@@ -313,25 +387,95 @@ int rawOrders(const QString &db, const QString &pdf, double &seconds, QElapsedTi
 }
 
 const char *const kArrearsSql =
-    "WITH doc AS MATERIALIZED (SELECT o.orderID, o.orderDate, o.customerID, o.employeeID, o.actualIncome, "
-    "(SELECT ROUND(TOTAL(d.price * d.quantity), 4) FROM orderDet d WHERE d.orderID = o.orderID) AS sumTotal "
+    "WITH doc AS MATERIALIZED (SELECT o.orderID, o.orderDate, o.customerID, o.employeeID, "
+    "(SELECT COALESCE(SUM(CAST(ROUND(d.price * 10000) AS INTEGER) * d.quantity), 0) FROM orderDet d WHERE d.orderID = o.orderID) AS total, "
+    "CAST(ROUND(o.actualIncome * 10000) AS INTEGER) AS paid "
     "FROM \"order\" o WHERE o.orderDate BETWEEN '2004-01-01' AND ?1 || ' 23:59:59') "
-    "SELECT doc.customerID, c.name, doc.orderID, doc.orderDate, e.name, doc.sumTotal, ROUND(doc.sumTotal - doc.actualIncome, 4) "
+    "SELECT doc.customerID, c.name, doc.orderID, doc.orderDate, e.name, doc.total, doc.total - doc.paid "
     "FROM doc CROSS JOIN customer c ON c.customerID = doc.customerID CROSS JOIN employee e ON e.employeeID = doc.employeeID "
-    "WHERE ROUND(doc.sumTotal - doc.actualIncome, 4) <> 0 ORDER BY c.name DESC, doc.orderDate DESC, doc.orderID DESC";
+    "WHERE doc.total <> doc.paid ORDER BY c.name DESC, doc.orderDate DESC, doc.orderID DESC";
 
 // The arrears report: a group per customer (its name and the headings, its orders, its sums).
-int rawArrears(const QString &db, const QString &pdf, double &seconds, QElapsedTimer &clock, bool oneYear)
+// Its bands, each drawn at the top y of its place.
+namespace arrears {
+constexpr int left = 1440, top = 1440, bottom = 16838 - 1440 - 615;
+constexpr int reportHeader = 1170, pageHeader = 345, groupHeader = 1065, detail = 240, groupFooter = 630, reportFooter = 1305;
+
+void drawReportHeader(RawPages &out, const QString &end)
 {
-    Raw raw(db, Raw::Open::AsProgram);
+    out.text(QStringLiteral("医疗器械贸易有限公司"), left + 570, top + 240, 7365, Align::Center, 12);
+    out.text(QStringLiteral("客户欠款报表"), left + 3435, top + 555, 2385, Align::Center, 14.25, true);
+    out.text(QStringLiteral("2004-01-01到") + end, left + 5040, top + 945, 2295);
+}
+
+void drawPageHeader(RawPages &out, int y)
+{
+    out.line(left + 15, y + 60, left + 8478, y + 60);
+    out.line(left, y + 90, left + 8460, y + 90);
+}
+
+void drawPageFooter(RawPages &out, int page, const QString &pages)
+{
+    const int numbers[4][3] = {{left + 7005, 435, 210}, {left + 7440, 210, 210}, {left + 7650, 225, 210}, {left + 7875, 300, 210}};
+    pageNumbers(out, bottom, numbers, page, pages);
+}
+
+void drawGroupHeader(RawPages &out, int y, const QString &customer)
+{
+    out.line(left + 435, y + 90, left + 8265, y + 90);
+    out.text(QStringLiteral("购货单位："), left + 555, y + 270, 1065);
+    out.text(customer, left + 1455, y + 255, 1995, Align::Left, 10.5);
+    out.line(left + 435, y + 570, left + 8265, y + 570);
+    const int heads[5][2] = {{2010, 1260}, {3480, 840}, {4695, 675}, {5550, 615}, {6930, 570}};
+    const char *names[5] = {"销售单编号", "购货时间", "业务员", "金额", "余款"};
+    for (int i = 0; i < 5; ++i)
+        out.text(QString::fromUtf8(names[i]), left + heads[i][0], y + 720, heads[i][1], Align::Left, 9, true);
+}
+
+void drawDetail(RawPages &out, int y, const QString &order, const QString &date, const QString &employee, qint64 amount,
+                qint64 owed)
+{
+    out.text(order, left + 2055, y, 945, Align::Center);
+    out.text(dateTime(date), left + 3510, y, 930);
+    out.text(employee, left + 4755, y, 600);
+    out.text(money(amount, QStringLiteral("￥")), left + 5535, y, 1020);
+    out.text(money(owed, QStringLiteral("￥")), left + 6930, y, 1080);
+}
+
+void drawGroupFooter(RawPages &out, int y, qint64 amount, qint64 owed)
+{
+    out.line(left + 5550, y + 45, left + 8175, y + 45);
+    out.text(QStringLiteral("总额："), left + 6015, y + 105, 615);
+    out.text(money(amount, QStringLiteral("￥")), left + 6660, y + 90, 1410, Align::Left, 9, true);
+    out.text(QStringLiteral("欠款："), left + 6000, y + 375, 630);
+    out.text(money(owed, QStringLiteral("￥")), left + 6645, y + 360, 1410, Align::Left, 9, true);
+}
+
+void drawReportFooter(RawPages &out, int y, qint64 amount, qint64 owed)
+{
+    out.text(QStringLiteral("总销售额："), left + 5070, y + 330, 1140);
+    out.text(money(amount, QStringLiteral("￥")), left + 6015, y + 315, 2010, Align::Left, 10.5, true);
+    out.text(QStringLiteral("总共欠款："), left + 5085, y + 645, 975);
+    out.text(money(owed, QStringLiteral("￥")), left + 6045, y + 615, 1995, Align::Left, 10.5, true);
+}
+
+sqlite3_stmt *statement(const Raw &raw, bool oneYear)
+{
     sqlite3_stmt *s = raw.prepare(kArrearsSql);
     const QByteArray end = db::dateText(arrearsEnd(oneYear)).toLatin1();
-    sqlite3_bind_text(s, 1, end.constData(), -1, SQLITE_STATIC);
-    const int left = 1440, top = 1440, footer = 615, bottom = 16838 - 1440 - footer;
-    const int groupHeader = 1065, detail = 240, groupFooter = 630, reportFooter = 1305;
-    // First pass: the page breaks, from the groups' sizes.
-    Pager pager{top, bottom, 345};
-    pager.y = top + 1170 + 345;
+    sqlite3_bind_text(s, 1, end.constData(), int(end.size()), SQLITE_TRANSIENT);
+    return s;
+}
+} // namespace arrears
+
+// The arrears report onto a PDF: the statement read once for the page breaks, once to draw.
+int rawArrears(const QString &db, const QString &pdf, double &seconds, QElapsedTimer &clock, bool oneYear)
+{
+    using namespace arrears;
+    Raw raw(db, Raw::Open::AsProgram);
+    sqlite3_stmt *s = statement(raw, oneYear);
+    Pager pager{top, bottom, pageHeader};
+    pager.y = top + reportHeader + pageHeader;
     qint64 last = -1;
     bool any = false;
     while (sqlite3_step(s) == SQLITE_ROW) {
@@ -351,28 +495,20 @@ int rawArrears(const QString &db, const QString &pdf, double &seconds, QElapsedT
     sqlite3_reset(s);
 
     const QString pages = QString::number(pager.pages);
-    RawPdf out(pdf);
+    RawPages out(pdf);
     Sheet sheet{out, top, bottom, {}, {}};
     int &y = sheet.y;
     sheet.header = [&](Sheet &) {
-        out.line(left + 15, y + 60, left + 8478, y + 60);
-        out.line(left, y + 90, left + 8460, y + 90);
-        y += 345;
+        drawPageHeader(out, y);
+        y += pageHeader;
     };
-    const int numbers[4][3] = {{left + 7005, 435, 210}, {left + 7440, 210, 210}, {left + 7650, 225, 210}, {left + 7875, 300, 210}};
-    sheet.footer = [&](Sheet &) { pageNumbers(out, bottom, numbers, sheet.page, pages); };
-    out.text(QStringLiteral("医疗器械贸易有限公司"), left + 570, top + 240, 7365, Align::Center, 12);
-    out.text(QStringLiteral("客户欠款报表"), left + 3435, top + 555, 2385, Align::Center, 14.25, true);
-    out.text(QStringLiteral("2004-01-01到") + QString::fromLatin1(end), left + 5040, top + 945, 2295);
-    sheet.start(1170);
-    double groupAmount = 0, groupOwed = 0, amount = 0, owed = 0;
+    sheet.footer = [&](Sheet &) { drawPageFooter(out, sheet.page, pages); };
+    drawReportHeader(out, db::dateText(arrearsEnd(oneYear)));
+    sheet.start(reportHeader);
+    qint64 groupAmount = 0, groupOwed = 0, amount = 0, owed = 0;
     const auto closeGroup = [&] {
         sheet.place(groupFooter);
-        out.line(left + 5550, y + 45, left + 8175, y + 45);
-        out.text(QStringLiteral("总额："), left + 6015, y + 105, 615);
-        out.text(money(groupAmount, QStringLiteral("￥")), left + 6660, y + 90, 1410, Align::Left, 9, true);
-        out.text(QStringLiteral("欠款："), left + 6000, y + 375, 630);
-        out.text(money(groupOwed, QStringLiteral("￥")), left + 6645, y + 360, 1410, Align::Left, 9, true);
+        drawGroupFooter(out, y, groupAmount, groupOwed);
         y += groupFooter;
     };
     last = -1;
@@ -383,43 +519,111 @@ int rawArrears(const QString &db, const QString &pdf, double &seconds, QElapsedT
             if (any)
                 closeGroup();
             sheet.place(groupHeader);
-            out.line(left + 435, y + 90, left + 8265, y + 90);
-            out.text(QStringLiteral("购货单位："), left + 555, y + 270, 1065);
-            out.text(text(s, 1), left + 1455, y + 255, 1995, Align::Left, 10.5);
-            out.line(left + 435, y + 570, left + 8265, y + 570);
-            const int heads[5][2] = {{2010, 1260}, {3480, 840}, {4695, 675}, {5550, 615}, {6930, 570}};
-            const char *names[5] = {"销售单编号", "购货时间", "业务员", "金额", "余款"};
-            for (int i = 0; i < 5; ++i)
-                out.text(QString::fromUtf8(names[i]), left + heads[i][0], y + 720, heads[i][1], Align::Left, 9, true);
+            drawGroupHeader(out, y, text(s, 1));
             y += groupHeader;
             last = customer;
             any = true;
             groupAmount = groupOwed = 0;
         }
+        const qint64 orderAmount = sqlite3_column_int64(s, 5), orderOwed = sqlite3_column_int64(s, 6);
         sheet.place(detail);
-        out.text(text(s, 2), left + 2055, y, 945, Align::Center);
-        out.text(dateTime(text(s, 3)), left + 3510, y, 930);
-        out.text(text(s, 4), left + 4755, y, 600);
-        out.text(money(sqlite3_column_double(s, 5), QStringLiteral("￥")), left + 5535, y, 1020);
-        out.text(money(sqlite3_column_double(s, 6), QStringLiteral("￥")), left + 6930, y, 1080);
-        groupAmount += sqlite3_column_double(s, 5);
-        groupOwed += sqlite3_column_double(s, 6);
-        amount += sqlite3_column_double(s, 5);
-        owed += sqlite3_column_double(s, 6);
+        drawDetail(out, y, text(s, 2), text(s, 3), text(s, 4), orderAmount, orderOwed);
+        groupAmount += orderAmount;
+        groupOwed += orderOwed;
+        amount += orderAmount;
+        owed += orderOwed;
         y += detail;
     }
     if (any)
         closeGroup();
     sheet.place(reportFooter);
-    out.text(QStringLiteral("总销售额："), left + 5070, y + 330, 1140);
-    out.text(money(amount, QStringLiteral("￥")), left + 6015, y + 315, 2010, Align::Left, 10.5, true);
-    out.text(QStringLiteral("总共欠款："), left + 5085, y + 645, 975);
-    out.text(money(owed, QStringLiteral("￥")), left + 6045, y + 615, 1995, Align::Left, 10.5, true);
+    drawReportFooter(out, y, amount, owed);
     sheet.footer(sheet);
     out.finish();
     seconds = clock.nsecsElapsed() / 1e9;
     sqlite3_finalize(s);
     return pager.pages;
+}
+
+// The preview's other side: the two years' arrears read once, keeping only the bands of the
+// page being filled (where each goes and what it shows), so that at the end they are the last
+// page's; that page drawn in a window of the preview's size (12,000 by 9,000 twips).
+int rawPreview(const QString &db, double &seconds, QElapsedTimer &clock)
+{
+    using namespace arrears;
+    struct Band {
+        enum Kind { GroupHeader, Detail, GroupFooter } kind;
+        int y;
+        QString texts[3];
+        qint64 amount = 0, owed = 0;
+    };
+    Raw raw(db, Raw::Open::AsProgram);
+    sqlite3_stmt *s = statement(raw, false);
+    std::vector<Band> page;
+    int pages = 1, y = top + reportHeader + pageHeader;
+    bool used = false;
+    const auto place = [&](int h) {
+        if (used && y + h > bottom) {
+            ++pages;
+            page.clear();
+            y = top + pageHeader;
+        }
+        used = true;
+    };
+    qint64 last = -1, groupAmount = 0, groupOwed = 0, amount = 0, owed = 0;
+    bool any = false;
+    const auto closeGroup = [&] {
+        place(groupFooter);
+        page.push_back({Band::GroupFooter, y, {}, groupAmount, groupOwed});
+        y += groupFooter;
+    };
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const qint64 customer = sqlite3_column_int64(s, 0);
+        if (customer != last) {
+            if (any)
+                closeGroup();
+            place(groupHeader);
+            page.push_back({Band::GroupHeader, y, {text(s, 1)}});
+            y += groupHeader;
+            last = customer;
+            any = true;
+            groupAmount = groupOwed = 0;
+        }
+        const qint64 orderAmount = sqlite3_column_int64(s, 5), orderOwed = sqlite3_column_int64(s, 6);
+        place(detail);
+        page.push_back({Band::Detail, y, {text(s, 2), text(s, 3), text(s, 4)}, orderAmount, orderOwed});
+        groupAmount += orderAmount;
+        groupOwed += orderOwed;
+        amount += orderAmount;
+        owed += orderOwed;
+        y += detail;
+    }
+    sqlite3_finalize(s);
+    if (any)
+        closeGroup();
+    place(reportFooter);
+
+    RawPages out;
+    if (pages == 1)
+        drawReportHeader(out, db::dateText(arrearsEnd(false)));
+    drawPageHeader(out, pages == 1 ? top + reportHeader : top);
+    for (const Band &b : page) {
+        switch (b.kind) {
+        case Band::GroupHeader: drawGroupHeader(out, b.y, b.texts[0]); break;
+        case Band::Detail: drawDetail(out, b.y, b.texts[0], b.texts[1], b.texts[2], b.amount, b.owed); break;
+        case Band::GroupFooter: drawGroupFooter(out, b.y, b.amount, b.owed); break;
+        }
+    }
+    drawReportFooter(out, y, amount, owed);
+    drawPageFooter(out, pages, QString::number(pages));
+    out.finish();
+    RawPageWindow window(out);
+    window.resize(800, 600);
+    window.show();
+    QCoreApplication::processEvents();
+    window.grab();
+    seconds = clock.nsecsElapsed() / 1e9;
+    return pages;
 }
 
 // ---- the program's side ---------------------------------------------------------------
@@ -497,6 +701,7 @@ int child(const QString &which, const QString &folder, const QString &pdf)
         {QStringLiteral("arrears_1year-project"), [](const QString &f, const QString &p, double &s, QElapsedTimer &c) { return projectArrears(f, p, s, c, true); }},
         {QStringLiteral("arrears_1year-raw"), [&](const QString &, const QString &p, double &s, QElapsedTimer &c) { return rawArrears(db, p, s, c, true); }},
         {QStringLiteral("preview-project"), projectPreview},
+        {QStringLiteral("preview-raw"), [&](const QString &, const QString &, double &s, QElapsedTimer &c) { return rawPreview(db, s, c); }},
     };
     QElapsedTimer clock;
     clock.start();
@@ -511,24 +716,41 @@ struct Run {
     int pages = 0;
 };
 
-Run bestOf(const QString &which, const QString &folder, const QString &pdf, int rounds)
+// One run in a process of its own.
+Run runOnce(const QString &which, const QString &folder, const QString &pdf)
 {
-    Run best;
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), which, folder, pdf});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(which), p.readAllStandardError().constData());
+        std::exit(1);
+    }
+    QHash<QString, QString> v;
+    for (const QString &kv : QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(QLatin1Char(' ')))
+        v.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+    return {v.value(QStringLiteral("seconds")).toDouble(), v.value(QStringLiteral("peak_mb")).toDouble(),
+            v.value(QStringLiteral("pages")).toInt()};
+}
+
+// The program's side and the raw side of a case in turn, each keeping its best run. Every
+// round first checks that both laid out the same number of pages, so a side that lays out
+// others ends the bench after its first run, before its line.
+std::pair<Run, Run> bothSides(const char *name, const QString &which, const QString &folder, const QString &pdf, int rounds)
+{
+    Run project, raw;
     for (int i = 0; i < rounds; ++i) {
-        QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), which, folder, pdf});
-        if (!p.waitForFinished(-1) || p.exitCode() != 0) {
-            std::fprintf(stderr, "%s failed: %s\n", qPrintable(which), p.readAllStandardError().constData());
+        const Run p = runOnce(which + QStringLiteral("-project"), folder, pdf);
+        const Run r = runOnce(which + QStringLiteral("-raw"), folder, pdf);
+        if (p.pages != r.pages) {
+            std::fprintf(stderr, "%s: the raw side lays out %d pages, the program %d\n", name, r.pages, p.pages);
             std::exit(1);
         }
-        QHash<QString, QString> v;
-        for (const QString &kv : QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(QLatin1Char(' ')))
-            v.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
-        const double seconds = v.value(QStringLiteral("seconds")).toDouble();
-        if (seconds < best.seconds)
-            best = {seconds, v.value(QStringLiteral("peak_mb")).toDouble(), v.value(QStringLiteral("pages")).toInt()};
+        if (p.seconds < project.seconds)
+            project = p;
+        if (r.seconds < raw.seconds)
+            raw = r;
     }
-    return best;
+    return {project, raw};
 }
 
 } // namespace
@@ -545,21 +767,18 @@ int main(int argc, char **argv)
     openBigDatabase(dir.path(), givenFolder());
     biz::SharedDBTool()->CloseDBConnection();
     const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-    for (const char *name : {"orders", "arrears_1year", "arrears"}) {
-        const QString which = QString::fromLatin1(name);
-        const Run project = bestOf(which + QStringLiteral("-project"), dir.path(), pdf, 3);
-        const Run raw = bestOf(which + QStringLiteral("-raw"), dir.path(), pdf, 3);
-        std::printf("report_%s_pdf: project=%.3fs raw=%.3fs ratio=%.2f project_peak=%.0fMB raw_peak=%.0fMB peak_ratio=%.2f "
+    // Name, case and rounds.
+    const std::tuple<const char *, const char *, int> cases[] = {{"report_orders_pdf", "orders", 3},
+                                                                 {"report_arrears_1year_pdf", "arrears_1year", 3},
+                                                                 {"report_arrears_pdf", "arrears", 3},
+                                                                 {"report_arrears_preview", "preview", 1}};
+    for (const auto &[name, which, rounds] : cases) {
+        const auto [project, raw] = bothSides(name, QString::fromLatin1(which), dir.path(), pdf, rounds);
+        std::printf("%s: project=%.3fs raw=%.3fs ratio=%.2f project_peak=%.0fMB raw_peak=%.0fMB peak_ratio=%.2f "
                     "pages=%d raw_pages=%d\n",
                     name, project.seconds, raw.seconds, project.seconds / raw.seconds, project.peak, raw.peak,
                     project.peak / raw.peak, project.pages, raw.pages);
         std::fflush(stdout);
-        if (project.pages != raw.pages) {
-            std::fprintf(stderr, "report_%s_pdf: the raw side lays out other pages than the program\n", name);
-            return 1;
-        }
     }
-    const Run preview = bestOf(QStringLiteral("preview-project"), dir.path(), pdf, 1);
-    std::printf("report_arrears_preview: seconds=%.3f peak=%.0fMB pages=%d\n", preview.seconds, preview.peak, preview.pages);
     return 0;
 }

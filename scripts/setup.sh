@@ -20,6 +20,7 @@ needs=(
   "fonts-noto-cjk     /usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc"
   "python3-fonttools  /usr/lib/python3/dist-packages/fontTools/__init__.py"
   "poppler-utils      pdftotext"
+  "pkgconf            pkg-config"
   "qt6-translations-l10n /usr/share/qt6/translations/qtbase_zh_CN.qm"
 )
 
