@@ -23,11 +23,6 @@ constexpr double kLineColumns[] = {0.05177435, 0.2252759, 0.09589761, 0.05936793
                                    0.1004422,  0.1263294, 0.09434438, 0.112638,   0.112638};
 // 批号: a lot number is read whole, however narrow its share of the grid.
 constexpr int kLotColumn = 7;
-
-db::AppError asAppError(const std::exception &e)
-{
-    return db::unspecifiedError(QString::fromUtf8(e.what()));
-}
 } // namespace
 
 void ResizeLineGrid(ui::DataGrid &grid, int hiddenFrom)
@@ -108,7 +103,7 @@ void AfterCommittedSave(ui::Form &window, qint32 number, const NumberDialogTexts
     } catch (const db::AppError &e) {
         failure = e;
     } catch (const std::exception &e) {
-        failure = asAppError(e);
+        failure = db::unspecifiedError(e);
     }
     try {
         reset();
@@ -117,11 +112,11 @@ void AfterCommittedSave(ui::Form &window, qint32 number, const NumberDialogTexts
             failure = e;
     } catch (const std::exception &e) {
         if (!failure)
-            failure = asAppError(e);
+            failure = db::unspecifiedError(e);
     }
     if (!failure)
         return;
-    QString text = QStringLiteral("[%1] %2").arg(failure->number()).arg(failure->description());
+    QString text = failure->display();
     if (!printed && !reprintHint.isEmpty())
         text += QLatin1Char('\n') + reprintHint;
     ui::MsgError(text);

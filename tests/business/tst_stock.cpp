@@ -186,29 +186,31 @@ private slots:
     // sum of doubles drifts in the fourth place.
     void allStockValueIsExact_data()
     {
-        QTest::addColumn<QString>("lots");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("quantity");
         QTest::addColumn<qint64>("tenThousandths");
-        // n = 1..count; prices of four decimals up to 9,999.9999 and quantities up to 100.
+        // Lot n of count: prices of four decimals up to 9,999.9999 and quantities up to 100.
         const int count = 200000;
         qint64 sum = 0;
         for (qint64 n = 1; n <= count; ++n)
             sum += (n * 7919 % 99999999 + 1) * (n * 31 % 100 + 1);
-        QTest::newRow("many lots") << QStringLiteral("SELECT (n * 7919 % 99999999 + 1) / 10000.0 AS p, "
-                                                     "n * 31 % 100 + 1 AS q FROM n WHERE n <= %1").arg(count)
-                                   << sum;
+        QTest::newRow("many lots") << count << "(n * 7919 % 99999999 + 1) / 10000.0" << "n * 31 % 100 + 1" << sum;
         QTest::newRow("one large lot and many small ones")
-            << QStringLiteral("SELECT CASE n WHEN 1 THEN 100000000000 ELSE 0.0001 END AS p, 1 AS q FROM n WHERE n <= 1001")
-            << qint64(1000000000000000) + 1000;
+            << 1001 << "CASE n WHEN 1 THEN 100000000000 ELSE 0.0001 END" << "1" << qint64(1000000000000000) + 1000;
     }
     void allStockValueIsExact()
     {
-        QFETCH(QString, lots);
+        QFETCH(int, count);
+        QFETCH(QString, price);
+        QFETCH(QString, quantity);
         QFETCH(qint64, tenThousandths);
-        db::Connection &conn = SharedConnection();
-        conn.Execute(QStringLiteral("WITH RECURSIVE n(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM n LIMIT 1000000) "
-                                    "INSERT INTO stockProduct (productDesID, price, stockQuantity, supplierID, enterDate) "
-                                    "SELECT 1, p, q, 1, '2024-05-06 00:00:00' FROM (%1)")
-                         .arg(lots));
+        SharedConnection().Execute(
+            QStringLiteral("WITH RECURSIVE n(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM n WHERE n < %1) "
+                           "INSERT INTO stockProduct (productDesID, price, stockQuantity, supplierID, enterDate) "
+                           "SELECT 1, %2, %3, 1, '2024-05-06 00:00:00' FROM n")
+                .arg(count)
+                .arg(price, quantity));
         QCOMPARE(StockProducts().AllStockProductSumTotal(), db::Currency::fromRaw(tenThousandths));
     }
 };

@@ -105,6 +105,11 @@ AppError unspecifiedError(const QString &reason)
     return AppError(RuntimeErr::GenericFailure, reason.isEmpty() ? QStringLiteral("未指定的错误") : reason);
 }
 
+AppError unspecifiedError(const std::exception &e)
+{
+    return unspecifiedError(QString::fromUtf8(e.what()));
+}
+
 void raiseInvalidProcedureCall()
 {
     throw AppError(RuntimeErr::InvalidProcedureCall, QStringLiteral("无效的过程调用或参数"));

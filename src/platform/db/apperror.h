@@ -83,6 +83,7 @@ AppError objectClosedError();
 [[noreturn]] void raisePrinterError(const QString &reason = {});
 // A failure that is no AppError: its own reason, or the standard text when it gives none.
 AppError unspecifiedError(const QString &reason = {});
+AppError unspecifiedError(const std::exception &e);
 [[noreturn]] void raiseInvalidProcedureCall();
 // A file that could not be written.
 [[noreturn]] void raisePathFileAccessError();

@@ -14,7 +14,7 @@ void reportUnexpected(std::exception_ptr error, const BoxStyle &style) noexcept
         } catch (const db::AppError &e) {
             ShowError(e, style);
         } catch (const std::exception &e) {
-            ShowError(db::unspecifiedError(QString::fromUtf8(e.what())), style);
+            ShowError(db::unspecifiedError(e), style);
         } catch (...) {
             ShowError(db::unspecifiedError(), style);
         }
