@@ -248,24 +248,31 @@ private slots:
             QVERIFY_RAISES_TEXT(backup(folder.path()), AppErr::SynchronizeErr, text);
     }
 
-    void backupMakesAMissingReplica_data()
+    // A backup makes the replica again whatever became of it, damage inside its tables too,
+    // which a start does not look for.
+    void backupMakesTheReplicaAgain_data()
     {
         QTest::addColumn<QString>("removed");
         QTest::newRow("replica") << "data_backup/data.mdb";
         QTest::newRow("its folder") << "data_backup";
+        QTest::newRow("a table page spoiled") << QString();
     }
-    void backupMakesAMissingReplica()
+    void backupMakesTheReplicaAgain()
     {
         QFETCH(QString, removed);
         TestFolder folder;
         folder.connect();
         QDir().mkpath(folder.file(QStringLiteral("data_backup")));
         backup(folder.path());
-        QVERIFY(QFileInfo(folder.file(removed)).isDir() ? QDir(folder.file(removed)).removeRecursively()
-                                                         : QFile::remove(folder.file(removed)));
+        const QString replica = folder.file(QStringLiteral("data_backup/data.mdb"));
+        if (removed.isEmpty())
+            spoilCustomerPage(replica);
+        else
+            QVERIFY(QFileInfo(folder.file(removed)).isDir() ? QDir(folder.file(removed)).removeRecursively()
+                                                             : QFile::remove(folder.file(removed)));
         addCustomer(SharedConnection(), 1, QStringLiteral("after"));
         backup(folder.path());
-        QCOMPARE(customerNames(folder.file(QStringLiteral("data_backup/data.mdb"))), QStringLiteral("after"));
+        QCOMPARE(customerNames(replica), QStringLiteral("after"));
     }
 
     void leftoverCompactionTarget_data()
