@@ -364,6 +364,9 @@ private slots:
         ScriptedModals modals;
         modals.expect(QStringLiteral("frmLogin"), [&](ui::Form &f) {
             auto &login = static_cast<frmLogin &>(f);
+            // The main window is shown first; the login stands over it.
+            QVERIFY(shell::mainWindow() && shell::mainWindow()->isVisible());
+            QCOMPARE(login.parentWidget(), shell::mainWindow());
             typeLogin(login, code, password);
             if (!loggedIn) {
                 QVERIFY(login.isVisible()); // the dialog stays for another try
